@@ -1,0 +1,216 @@
+#include "catalog/civilization.h"
+
+#include <algorithm>
+
+namespace civ {
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+void CCivilization::FillBonusTable() {
+    m_chosen.clear();
+    m_nPoints = kBudget;
+    for (std::size_t i = 0; i < kBonusCount; ++i) {
+        const CatalogRow& row = kCatalog[i];
+        m_bonusTable[i] = BonusEntry{row.category, row.name,   row.cost, kStatusAvail,
+                                     row.id,       row.increment, row.cost};
+    }
+}
+
+std::vector<ViewRow> CCivilization::CategoryView(std::string_view category) const {
+    std::vector<ViewRow> rows;
+    for (const BonusEntry& e : m_bonusTable) {
+        if (e.m_strCategory == category && !e.m_strName.empty() && e.m_strStatus == kStatusAvail) {
+            rows.push_back({e.m_strName, e.m_nCost, e.m_nIncrement});
+        }
+    }
+    return rows;
+}
+
+AddResult CCivilization::Add(std::string_view category, std::string_view bonus) {
+    const BonusEntry* entry = FindEntry(category, bonus);
+    if (entry == nullptr || entry->m_strStatus != kStatusAvail) {
+        return AddResult::NoSuchBonus;
+    }
+    const int price = entry->m_nCost;
+    if (!CheckPoints(price)) {
+        return AddResult::NotEnoughPoints;
+    }
+    MarkUsedAndRaiseCosts(category, bonus);
+
+    ChosenRow added{entry->m_strName, std::to_string(price)};
+    const std::ptrdiff_t header = FindHeaderRow(category);
+    if (header >= 0) {
+        // Newest first, directly under the header.
+        m_chosen.insert(m_chosen.begin() + header + 1, std::move(added));
+    } else {
+        m_chosen.push_back({entry->m_strCategory, std::string(kHeaderCostText)});
+        m_chosen.push_back(std::move(added));
+    }
+    return AddResult::Added;
+}
+
+bool CCivilization::Remove(std::size_t row) {
+    if (row >= m_chosen.size() || m_chosen[row].IsHeader()) {
+        return false;
+    }
+    const std::ptrdiff_t header = HeaderAbove(row);
+    if (header < 0) {
+        return false; // a bonus row with no header above it has no category to go back to
+    }
+    const BonusEntry* entry = FindEntry(m_chosen[static_cast<std::size_t>(header)].label,
+                                        m_chosen[row].label);
+    if (entry == nullptr || entry->m_strStatus != kStatusUsed) {
+        return false; // the row does not stand under its own category's header
+    }
+    // Order matters: the status changes before the count, the repricing runs
+    // while the removed row is still in the list, and deletions come last.
+    MarkAvailAndLowerCosts(row, static_cast<std::size_t>(header));
+    const bool categoryEmpty = CheckCategoryEmpty();
+    m_chosen.erase(m_chosen.begin() + static_cast<std::ptrdiff_t>(row));
+    if (categoryEmpty) {
+        m_chosen.erase(m_chosen.begin() + header);
+    }
+    return true;
+}
+
+void CCivilization::ApplyFileIds(std::span<const std::int32_t> ids) {
+    FillBonusTable();
+    // Catalog order keeps every bonus row under its own category's header,
+    // whatever order the file lists the ids in; a repeated id counts once.
+    for (const BonusEntry& slot : m_bonusTable) {
+        if (slot.m_strName.empty() ||
+            std::find(ids.begin(), ids.end(), slot.m_nBonusId) == ids.end()) {
+            continue;
+        }
+        if (FindHeaderRow(slot.m_strCategory) < 0) {
+            m_chosen.push_back({slot.m_strCategory, std::string(kHeaderCostText)});
+        }
+        MarkUsedAndRaiseCosts(slot.m_strCategory, slot.m_strName);
+        m_chosen.push_back({slot.m_strName, std::to_string(slot.m_nCost)});
+        m_nPoints -= slot.m_nCost;
+    }
+}
+
+std::vector<std::int32_t> CCivilization::IdsToSave() const {
+    std::vector<std::int32_t> ids;
+    for (const BonusEntry& e : m_bonusTable) {
+        if (e.m_strStatus == kStatusUsed) {
+            ids.push_back(e.m_nBonusId);
+        }
+    }
+    return ids;
+}
+
+bool CCivilization::CheckPoints(int price) {
+    const int rest = m_nPoints - price;
+    if (rest < 0) {
+        return false;
+    }
+    m_nPoints = rest;
+    return true;
+}
+
+void CCivilization::MarkUsedAndRaiseCosts(std::string_view category, std::string_view bonus) {
+    // Two passes: the bonus just bought is no longer available when the
+    // others of its category are raised.
+    for (BonusEntry& e : m_bonusTable) {
+        if (e.m_strCategory == category && e.m_strName == bonus) {
+            e.m_strStatus = kStatusUsed;
+        }
+    }
+    for (BonusEntry& e : m_bonusTable) {
+        if (e.m_strCategory == category && e.m_strStatus == kStatusAvail) {
+            e.m_nCost += e.m_nIncrement;
+        }
+    }
+}
+
+void CCivilization::MarkAvailAndLowerCosts(std::size_t row, std::size_t header) {
+    const std::string_view label = m_chosen[row].label;
+    const std::string_view category = m_chosen[header].label;
+    m_strRemovedCategory = category;
+
+    BonusEntry* entry = FindEntry(category, label);
+    if (entry != nullptr) {
+        entry->m_strStatus = kStatusAvail;
+    }
+    const auto used = std::count_if(m_bonusTable.begin(), m_bonusTable.end(), [&](const auto& e) {
+        return e.m_strCategory == category && e.m_strStatus == kStatusUsed;
+    });
+
+    RepriceChosenRows(row, header);
+
+    // Recompute rather than step down, so the rule holds whatever the order
+    // of buying: starting cost plus one increment per chosen bonus.
+    for (BonusEntry& e : m_bonusTable) {
+        if (e.m_strCategory == category && e.m_strStatus == kStatusAvail) {
+            e.m_nCost = e.m_nBaseCost + e.m_nIncrement * static_cast<int>(used);
+            if (e.m_strName == label) {
+                m_nPoints += e.m_nCost; // the refund is what the bonus is worth now
+            }
+        }
+    }
+}
+
+void CCivilization::RepriceChosenRows(std::size_t row, std::size_t header) {
+    const std::string_view removed = m_chosen[row].label;
+    const std::string_view category = m_chosen[header].label;
+    int k = 0;
+    for (std::size_t r = header + 1; r < m_chosen.size(); ++r) {
+        const BonusEntry* entry = FindEntry(category, m_chosen[r].label);
+        if (entry == nullptr) {
+            break; // the next category's header
+        }
+        if (m_chosen[r].label == removed) {
+            continue;
+        }
+        m_chosen[r].costText = std::to_string(entry->m_nBaseCost + entry->m_nIncrement * k);
+        ++k;
+    }
+}
+
+bool CCivilization::CheckCategoryEmpty() const {
+    return std::none_of(m_bonusTable.begin(), m_bonusTable.end(), [&](const BonusEntry& e) {
+        return e.m_strCategory == m_strRemovedCategory && e.m_strStatus == kStatusUsed;
+    });
+}
+
+BonusEntry* CCivilization::FindEntry(std::string_view category, std::string_view bonus) {
+    for (BonusEntry& e : m_bonusTable) {
+        if (e.m_strCategory == category && e.m_strName == bonus && !bonus.empty()) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+std::ptrdiff_t CCivilization::FindHeaderRow(std::string_view category) const {
+    // Letter case is ignored here; no bonus label equals a category label, so
+    // only the category's own header can match.
+    for (std::size_t i = 0; i < m_chosen.size(); ++i) {
+        if (EqualsIgnoringCase(m_chosen[i].label, category)) {
+            return static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    return -1;
+}
+
+std::ptrdiff_t CCivilization::HeaderAbove(std::size_t row) const {
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(row); i >= 0; --i) {
+        if (m_chosen[static_cast<std::size_t>(i)].IsHeader()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace civ

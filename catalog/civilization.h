@@ -1,0 +1,105 @@
+#pragma once
+
+// The civilization being edited: the live catalog (status and current cost of
+// every bonus), the chosen list with its category header rows, and the points
+// remaining. Its public operations are the user's actions; the pricing rule
+// lives in the private steps.
+
+#include "catalog/bonuscatalog.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace civ {
+
+inline constexpr std::string_view kStatusAvail = "Avail";
+inline constexpr std::string_view kStatusUsed = "Used";
+inline constexpr std::string_view kHeaderCostText = "--";
+
+// One slot of the live table. The strings point into the constant catalog.
+struct BonusEntry {
+    std::string_view m_strCategory;
+    std::string_view m_strName;
+    int m_nCost = 0;
+    std::string_view m_strStatus; // "Avail", "Used", or empty in an unfilled slot
+    int m_nBonusId = 0;
+    int m_nIncrement = 0;
+    int m_nBaseCost = 0;
+};
+
+// A row of the chosen list: a category header (cost text "--") or a bonus
+// bought under the nearest header above it.
+struct ChosenRow {
+    std::string_view label;
+    std::string costText;
+
+    bool IsHeader() const { return IsCategoryLabel(label); }
+    bool operator==(const ChosenRow&) const = default;
+};
+
+// A row of a category's view: an available bonus and its current cost.
+struct ViewRow {
+    std::string_view name;
+    int cost;
+    int increment;
+};
+
+enum class AddResult { Added, NotEnoughPoints, NoSuchBonus };
+
+class CCivilization {
+public:
+    // The table has one slot more than the catalog; the last one stays empty.
+    static constexpr std::size_t kSlotCount = kBonusCount + 1;
+
+    CCivilization() { FillBonusTable(); }
+
+    // Start afresh: every bonus available at its starting cost, nothing
+    // chosen, the whole budget left.
+    void FillBonusTable();
+
+    // The available bonuses of a category, in slot order.
+    std::vector<ViewRow> CategoryView(std::string_view category) const;
+
+    // Buys a bonus at its current cost, placing it directly under its
+    // category's header (made at the end of the list when there is none).
+    AddResult Add(std::string_view category, std::string_view bonus);
+
+    // Gives back the bonus in chosen row `row`. Returns false, changing
+    // nothing, for a header row or a row that does not exist.
+    bool Remove(std::size_t row);
+
+    // Starts afresh and applies the ids read from a file with the bookkeeping
+    // of a purchase, in catalog order, each bonus once; unknown ids are
+    // skipped. The points are not bounded below.
+    void ApplyFileIds(std::span<const std::int32_t> ids);
+
+    // The ids of the chosen bonuses, in slot order: what a file stores.
+    std::vector<std::int32_t> IdsToSave() const;
+
+    int Points() const { return m_nPoints; }
+    const std::vector<ChosenRow>& ChosenRows() const { return m_chosen; }
+    const std::array<BonusEntry, kSlotCount>& BonusTable() const { return m_bonusTable; }
+
+private:
+    bool CheckPoints(int price);
+    void MarkUsedAndRaiseCosts(std::string_view category, std::string_view bonus);
+    void MarkAvailAndLowerCosts(std::size_t row, std::size_t header);
+    void RepriceChosenRows(std::size_t row, std::size_t header);
+    bool CheckCategoryEmpty() const;
+
+    BonusEntry* FindEntry(std::string_view category, std::string_view bonus);
+    std::ptrdiff_t FindHeaderRow(std::string_view category) const;
+    std::ptrdiff_t HeaderAbove(std::size_t row) const;
+
+    std::array<BonusEntry, kSlotCount> m_bonusTable{};
+    std::vector<ChosenRow> m_chosen;
+    int m_nPoints = kBudget;
+    std::string_view m_strRemovedCategory;
+};
+
+} // namespace civ

@@ -1,0 +1,317 @@
+#include "ui/mainwindow.h"
+
+#include "ui/appidentity.h"
+#include "ui/dialoglayout.h"
+#include "ui/facebutton.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace civ {
+
+namespace {
+
+constexpr int kMaxNameLength = 22;
+
+QRect PxRect(int id) {
+    const layout::PxRect r = layout::controlPx(id);
+    return {r.x, r.y, r.w, r.h};
+}
+
+// The template's font is a small sans serif; these come close to its metrics
+// so the labels fit the template's narrow lists.
+QFont ControlFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Arial Narrow"), QStringLiteral("Tahoma"),
+                      QStringLiteral("MS Sans Serif")});
+    font.setPixelSize(11);
+    return font;
+}
+
+// Dark ink on parchment: the lists stay legible over any part of the picture.
+QPalette ControlPalette(const QPalette& base) {
+    QPalette p = base;
+    const QColor parchment(246, 236, 210);
+    const QColor ink(40, 28, 16);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, parchment);
+        p.setColor(group, QPalette::Text, ink);
+        p.setColor(group, QPalette::WindowText, ink);
+        p.setColor(group, QPalette::ButtonText, ink);
+        p.setColor(group, QPalette::Highlight, QColor(128, 32, 24));
+        p.setColor(group, QPalette::HighlightedText, QColor(255, 246, 224));
+    }
+    return p;
+}
+
+QListWidget* MakeList(QWidget* parent, const char* name, const QString& accessibleName, int id) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setAccessibleName(accessibleName);
+    list->setGeometry(PxRect(id));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setContextMenuPolicy(Qt::PreventContextMenu);
+    list->setFrameShape(QFrame::Box);
+    return list;
+}
+
+// A list that only shows: no selection, no keyboard focus.
+void MakeDisplayOnly(QListWidget* list) {
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void SetSingleRow(QListWidget* list, const QString& text) {
+    // The row is replaced, never edited, like every other writer of it.
+    list->clear();
+    list->addItem(text);
+}
+
+} // namespace
+
+CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint) {
+    setWindowTitle(AppTitle());
+    setWindowIcon(AppIcon());
+    setFixedSize(layout::kClientWidth, layout::kClientHeight);
+    setFont(ControlFont());
+    setPalette(ControlPalette(palette()));
+
+    CreateControls();
+
+    // The start state: the whole catalog available, the first category shown.
+    ShowPoints();
+    OnSelchangeCategory();
+    LoadCivFolder();
+}
+
+CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() = default;
+
+void CTarnvaleCivilizationEditorDlg::CreateControls() {
+    // Created in the template's order, which is also the tab order.
+    m_comboCategory = new QComboBox(this);
+    m_comboCategory->setObjectName(QStringLiteral("m_comboCategory"));
+    m_comboCategory->setAccessibleName(QStringLiteral("Category"));
+    for (std::string_view label : kCategoryLabels) {
+        m_comboCategory->addItem(QString::fromLatin1(label.data(), qsizetype(label.size())));
+    }
+    const QRect comboRect = PxRect(1007);
+    m_comboCategory->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
+                                 m_comboCategory->sizeHint().height());
+    // The template's height is that of the open list.
+    m_comboCategory->setMaxVisibleItems(comboRect.height() / m_comboCategory->sizeHint().height());
+    m_comboCategory->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_comboCategory->setFocus();
+    connect(m_comboCategory, &QComboBox::currentIndexChanged, this,
+            &CTarnvaleCivilizationEditorDlg::OnSelchangeCategory);
+
+    m_listAvail = MakeList(this, "m_listAvail", QStringLiteral("Available Attributes"), 1000);
+    connect(m_listAvail, &QListWidget::itemDoubleClicked, this, &CTarnvaleCivilizationEditorDlg::OnAdd);
+
+    m_buttonAdd = new CFaceButton(QStringLiteral(">>"), this);
+    m_buttonAdd->setGeometry(PxRect(1005));
+    connect(m_buttonAdd, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnAdd);
+
+    m_buttonRemove = new CFaceButton(QStringLiteral("<<"), this);
+    m_buttonRemove->setGeometry(PxRect(1006));
+    connect(m_buttonRemove, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnRemove);
+
+    m_editCivName = new QLineEdit(this);
+    m_editCivName->setObjectName(QStringLiteral("m_editCivName"));
+    m_editCivName->setAccessibleName(QStringLiteral("Civilization Name"));
+    m_editCivName->setGeometry(PxRect(1008));
+    m_editCivName->setMaxLength(kMaxNameLength);
+
+    m_buttonSave = new CFaceButton(QStringLiteral("Save"), this);
+    m_buttonSave->setGeometry(PxRect(1009));
+    connect(m_buttonSave, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnSave);
+
+    m_buttonOk = new CFaceButton(QStringLiteral("Ok"), this);
+    m_buttonOk->setGeometry(PxRect(1));
+    connect(m_buttonOk, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnOK);
+
+    m_listAvailCost = MakeList(this, "m_listAvailCost", QStringLiteral("Pts"), 1002);
+    MakeDisplayOnly(m_listAvailCost);
+    m_listAvailCost->setLayoutDirection(Qt::RightToLeft);
+    // The costs scroll with the bonuses they price.
+    connect(m_listAvail->verticalScrollBar(), &QScrollBar::valueChanged,
+            m_listAvailCost->verticalScrollBar(), &QScrollBar::setValue);
+
+    m_listPoints = MakeList(this, "m_listPoints", QStringLiteral("Points"), 1004);
+    MakeDisplayOnly(m_listPoints);
+    m_listPoints->setEnabled(false);
+
+    m_listIncrement = MakeList(this, "m_listIncrement", QStringLiteral("Cost Increment"), 1010);
+    MakeDisplayOnly(m_listIncrement);
+    m_listIncrement->setEnabled(false);
+
+    m_listChosen = MakeList(this, "m_listChosen", QStringLiteral("Selected Attributes"), 1017);
+    connect(m_listChosen, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        // A header row stays; a bonus row goes back as with "<<".
+        if (!m_civ.ChosenRows().at(std::size_t(m_listChosen->row(item))).IsHeader()) {
+            OnRemove();
+        }
+    });
+
+    m_buttonNew = new CFaceButton(QStringLiteral("New"), this);
+    m_buttonNew->setGeometry(PxRect(1018));
+    connect(m_buttonNew, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnNew);
+
+    m_buttonOpen = new CFaceButton(QStringLiteral("Open"), this);
+    m_buttonOpen->setGeometry(PxRect(1022));
+    connect(m_buttonOpen, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnOpen);
+
+    m_buttonAbout = new QPushButton(QStringLiteral("About"), this);
+    m_buttonAbout->setGeometry(PxRect(1021));
+    m_buttonAbout->setAccessibleName(QStringLiteral("About"));
+    m_buttonAbout->hide();
+    connect(m_buttonAbout, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnAbout);
+
+    for (QPushButton* b : {m_buttonAdd, m_buttonRemove, m_buttonSave, m_buttonOk, m_buttonNew,
+                           m_buttonOpen, m_buttonAbout}) {
+        b->setObjectName(QStringLiteral("button ") + b->text());
+    }
+
+    // Created last and lowered, so it lies beneath every control; the window
+    // itself takes the mouse where the picture shows.
+    m_staticBackground = new QLabel(this);
+    m_staticBackground->setObjectName(QStringLiteral("m_staticBackground"));
+    m_staticBackground->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
+    m_staticBackground->setAlignment(Qt::AlignCenter);
+    m_staticBackground->setPixmap(QPixmap(QStringLiteral(":/background.png")));
+    m_staticBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_staticBackground->lower();
+}
+
+void CTarnvaleCivilizationEditorDlg::ShowPoints() {
+    SetSingleRow(m_listPoints, QString::number(m_civ.Points()));
+}
+
+bool CTarnvaleCivilizationEditorDlg::HideIfAutomated() {
+    if (m_pAutoProxy != nullptr) {
+        hide();
+        return false;
+    }
+    return true;
+}
+
+void CTarnvaleCivilizationEditorDlg::OnOK() {
+    if (HideIfAutomated()) {
+        QDialog::accept();
+    }
+}
+
+void CTarnvaleCivilizationEditorDlg::OnCancel() {
+    if (HideIfAutomated()) {
+        QDialog::reject();
+    }
+}
+
+void CTarnvaleCivilizationEditorDlg::OnClose() {
+    if (HideIfAutomated()) {
+        OnCancel();
+    }
+}
+
+void CTarnvaleCivilizationEditorDlg::accept() { OnOK(); }
+
+void CTarnvaleCivilizationEditorDlg::reject() { OnCancel(); }
+
+void CTarnvaleCivilizationEditorDlg::closeEvent(QCloseEvent* event) {
+    // Whether the window goes is OnClose's to decide; it never asks about
+    // unsaved work.
+    event->ignore();
+    OnClose();
+}
+
+void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
+    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // No default button: Enter means OK. A focused button has already
+        // taken Enter for itself.
+        if ((mods & ~Qt::KeypadModifier) == 0) {
+            OnOK();
+            return;
+        }
+        break;
+    case Qt::Key_F1:
+        if (mods == 0) {
+            WinHelp();
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+        if (mods == Qt::AltModifier) {
+            ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CTarnvaleCivilizationEditorDlg::mouseMoveEvent(QMouseEvent* event) {
+    // A drag with the left button alone, anywhere on the picture, moves the
+    // window, as a caption bar would.
+    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (event->buttons() == Qt::LeftButton && mods == 0 && windowHandle() != nullptr) {
+        windowHandle()->startSystemMove();
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void CTarnvaleCivilizationEditorDlg::contextMenuEvent(QContextMenuEvent* event) {
+    ShowSystemMenu(event->globalPos());
+}
+
+void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("systemMenu"));
+    menu.addAction(tr("&Move"), this, [this] {
+        if (windowHandle() != nullptr) {
+            windowHandle()->startSystemMove();
+        }
+    });
+    menu.addAction(tr("Mi&nimize"), this, &QWidget::showMinimized);
+    menu.addSeparator();
+    QAction* close = menu.addAction(tr("&Close"), this, &QWidget::close);
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("&About Tarnvale Civilization Editor..."), this,
+                   &CTarnvaleCivilizationEditorDlg::ShowAboutBox);
+    menu.exec(globalPos);
+}
+
+void CTarnvaleCivilizationEditorDlg::WinHelp() { ShowAboutBox(); }
+
+void CTarnvaleCivilizationEditorDlg::OnAbout() { ShowAboutBox(); }
+
+void CTarnvaleCivilizationEditorDlg::ShowAboutBox() {}
+
+void CTarnvaleCivilizationEditorDlg::ShowMessage(const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+} // namespace civ

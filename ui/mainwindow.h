@@ -1,0 +1,98 @@
+#pragma once
+
+#include "catalog/civilization.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace civ {
+
+class CTarnvaleCivilizationEditorDlgAutoProxy;
+
+// The editor's only window: a frameless dialog whose face is one picture,
+// with the real controls at the template's positions over it. Handlers read
+// the selection from the widgets, call the model, then refresh the widgets.
+class CTarnvaleCivilizationEditorDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CTarnvaleCivilizationEditorDlg(QWidget* parent = nullptr);
+    ~CTarnvaleCivilizationEditorDlg() override;
+
+    // Handlers of the user's commands.
+    void OnSelchangeCategory();
+    void OnAdd();
+    void OnRemove();
+    void OnNew();
+    void OnSave();
+    void OnOpen();
+    void OnAbout();
+    void OnOK();
+    void OnCancel();
+    void OnClose();
+    void WinHelp();
+
+    // True when the window may close; with an automation client holding the
+    // program it hides the window instead and answers false.
+    bool HideIfAutomated();
+
+    // Opens a .civ file as if chosen in the open dialog.
+    void LoadCivFile(const QString& path);
+
+    const CCivilization& Civilization() const { return m_civ; }
+    const QString& CivFolder() const { return m_strCivFolder; }
+
+    // Set by the automation proxy that serves this window; null when none.
+    CTarnvaleCivilizationEditorDlgAutoProxy* m_pAutoProxy = nullptr;
+
+protected:
+    // Seams for the tests: what would be shown to the user.
+    virtual void ShowMessage(const QString& text, QMessageBox::Icon icon);
+    virtual QString AskOpenPath(const QString& folder);
+    virtual void ShowAboutBox();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+private:
+    void CreateControls();
+    void RebuildChosenList();
+    void ShowPoints();
+    void ResetCivilization();
+    void LoadCivFolder();
+    void ShowSystemMenu(const QPoint& globalPos);
+
+    QComboBox* m_comboCategory = nullptr;
+    QListWidget* m_listAvail = nullptr;
+    QPushButton* m_buttonAdd = nullptr;
+    QPushButton* m_buttonRemove = nullptr;
+    QLineEdit* m_editCivName = nullptr;
+    QPushButton* m_buttonSave = nullptr;
+    QPushButton* m_buttonOk = nullptr;
+    QListWidget* m_listAvailCost = nullptr;
+    QListWidget* m_listPoints = nullptr;
+    QListWidget* m_listIncrement = nullptr;
+    QListWidget* m_listChosen = nullptr;
+    QPushButton* m_buttonNew = nullptr;
+    QPushButton* m_buttonOpen = nullptr;
+    QPushButton* m_buttonAbout = nullptr;
+    QLabel* m_staticBackground = nullptr;
+
+    CCivilization m_civ;
+    QString m_strCivFolder;
+};
+
+} // namespace civ
