@@ -1,6 +1,5 @@
 #include "catalog/bonuscatalog.h"
 
-
 namespace civ {
 
 // The 24 category labels, in slot order (which is alphabetical).

@@ -7,7 +7,9 @@ namespace civ {
 namespace {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    auto lower = [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+    };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
                return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
            });
@@ -20,7 +22,7 @@ void CCivilization::FillBonusTable() {
     m_nPoints = kBudget;
     for (std::size_t i = 0; i < kBonusCount; ++i) {
         const CatalogRow& row = kCatalog[i];
-        m_bonusTable[i] = BonusEntry{row.category, row.name,   row.cost, kStatusAvail,
+        m_bonusTable[i] = BonusEntry{row.category, row.name,      row.cost, kStatusAvail,
                                      row.id,       row.increment, row.cost};
     }
 }
@@ -66,8 +68,8 @@ bool CCivilization::Remove(std::size_t row) {
     if (header < 0) {
         return false; // a bonus row with no header above it has no category to go back to
     }
-    const BonusEntry* entry = FindEntry(m_chosen[static_cast<std::size_t>(header)].label,
-                                        m_chosen[row].label);
+    const BonusEntry* entry =
+        FindEntry(m_chosen[static_cast<std::size_t>(header)].label, m_chosen[row].label);
     if (entry == nullptr || entry->m_strStatus != kStatusUsed) {
         return false; // the row does not stand under its own category's header
     }

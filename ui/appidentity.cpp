@@ -5,7 +5,8 @@ namespace civ {
 QIcon AppIcon() {
     QIcon icon;
     for (int size : {16, 32, 256}) {
-        icon.addFile(QStringLiteral(":/icons/tarnvale-civ-editor-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/tarnvale-civ-editor-%1.png").arg(size),
+                     QSize(size, size));
     }
     return icon;
 }

@@ -19,8 +19,12 @@ constexpr int mulDiv(int value, int num, int den) {
     const long long p = static_cast<long long>(value) * num;
     return static_cast<int>(p >= 0 ? (p + den / 2) / den : (p - den / 2) / den);
 }
-constexpr int dluToPxX(int x) { return mulDiv(x, kBaseX, 4); }
-constexpr int dluToPxY(int y) { return mulDiv(y, kBaseY, 8); }
+constexpr int dluToPxX(int x) {
+    return mulDiv(x, kBaseX, 4);
+}
+constexpr int dluToPxY(int y) {
+    return mulDiv(y, kBaseY, 8);
+}
 
 struct DluRect {
     int x, y, w, h;
@@ -63,21 +67,21 @@ struct Control {
 };
 
 inline constexpr std::array<Control, 18> kControls{{
-    {1007, Kind::Combo, {6, 14, 126, 132}, true, ""},   // m_comboCategory
-    {1000, Kind::List, {20, 40, 112, 116}, true, ""},   // m_listAvail
+    {1007, Kind::Combo, {6, 14, 126, 132}, true, ""}, // m_comboCategory
+    {1000, Kind::List, {20, 40, 112, 116}, true, ""}, // m_listAvail
     {1005, Kind::FaceButton, {144, 83, 24, 14}, true, ">>"},
     {1006, Kind::FaceButton, {144, 101, 24, 14}, true, "<<"},
-    {1001, Kind::List, {186, 44, 106, 42}, false, ""},  // hidden chosen labels
-    {1008, Kind::Edit, {182, 16, 124, 12}, true, ""},   // m_editCivName
+    {1001, Kind::List, {186, 44, 106, 42}, false, ""}, // hidden chosen labels
+    {1008, Kind::Edit, {182, 16, 124, 12}, true, ""},  // m_editCivName
     {1009, Kind::FaceButton, {182, 162, 50, 14}, true, "Save"},
     {1, Kind::FaceButton, {256, 162, 50, 14}, true, "Ok"},
-    {1002, Kind::List, {6, 40, 12, 116}, true, ""},     // m_listAvailCost
-    {1003, Kind::List, {286, 110, 12, 42}, false, ""},  // hidden chosen costs
-    {1004, Kind::List, {146, 62, 19, 10}, true, ""},    // m_listPoints
-    {1010, Kind::List, {152, 144, 9, 11}, true, ""},    // m_listIncrement
+    {1002, Kind::List, {6, 40, 12, 116}, true, ""},    // m_listAvailCost
+    {1003, Kind::List, {286, 110, 12, 42}, false, ""}, // hidden chosen costs
+    {1004, Kind::List, {146, 62, 19, 10}, true, ""},   // m_listPoints
+    {1010, Kind::List, {152, 144, 9, 11}, true, ""},   // m_listIncrement
     {0, Kind::Label, {139, 124, 35, 18}, false, "Cost Increment"},
     {0, Kind::Label, {138, 42, 36, 18}, false, "Points Remaining"},
-    {1017, Kind::List, {182, 40, 124, 116}, true, ""},  // m_listChosen
+    {1017, Kind::List, {182, 40, 124, 116}, true, ""}, // m_listChosen
     {1018, Kind::FaceButton, {82, 162, 50, 14}, true, "New"},
     {1022, Kind::FaceButton, {16, 162, 40, 14}, true, "Open"},
     {1021, Kind::HiddenButton, {146, 164, 22, 10}, false, "About"},
@@ -93,6 +97,8 @@ constexpr const Control& control(int id) {
     throw "no such control"; // a compile-time error where used in constexpr
 }
 
-constexpr PxRect controlPx(int id) { return toPx(control(id).rect); }
+constexpr PxRect controlPx(int id) {
+    return toPx(control(id).rect);
+}
 
 } // namespace civ::layout

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -32,9 +33,9 @@ QRect PxRect(int id) {
 // so the labels fit the template's narrow lists.
 QFont ControlFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("Arial Narrow"), QStringLiteral("Tahoma"),
-                      QStringLiteral("MS Sans Serif")});
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                      QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
     font.setPixelSize(11);
     return font;
 }
@@ -95,6 +96,11 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     setPalette(ControlPalette(palette()));
 
     CreateControls();
+    // Centred on the screen from the start; the frameless window's frame is
+    // its client area, so this is exact.
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 
     // The start state: the whole catalog available, the first category shown.
     ShowPoints();
@@ -123,7 +129,8 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
             &CTarnvaleCivilizationEditorDlg::OnSelchangeCategory);
 
     m_listAvail = MakeList(this, "m_listAvail", QStringLiteral("Available Attributes"), 1000);
-    connect(m_listAvail, &QListWidget::itemDoubleClicked, this, &CTarnvaleCivilizationEditorDlg::OnAdd);
+    connect(m_listAvail, &QListWidget::itemDoubleClicked, this,
+            &CTarnvaleCivilizationEditorDlg::OnAdd);
 
     m_buttonAdd = new CFaceButton(QStringLiteral(">>"), this);
     m_buttonAdd->setGeometry(PxRect(1005));
@@ -230,9 +237,13 @@ void CTarnvaleCivilizationEditorDlg::OnClose() {
     }
 }
 
-void CTarnvaleCivilizationEditorDlg::accept() { OnOK(); }
+void CTarnvaleCivilizationEditorDlg::accept() {
+    OnOK();
+}
 
-void CTarnvaleCivilizationEditorDlg::reject() { OnCancel(); }
+void CTarnvaleCivilizationEditorDlg::reject() {
+    OnCancel();
+}
 
 void CTarnvaleCivilizationEditorDlg::closeEvent(QCloseEvent* event) {
     // Whether the window goes is OnClose's to decide; it never asks about
@@ -242,7 +253,8 @@ void CTarnvaleCivilizationEditorDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
-    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -303,9 +315,13 @@ void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
     menu.exec(globalPos);
 }
 
-void CTarnvaleCivilizationEditorDlg::WinHelp() { ShowAboutBox(); }
+void CTarnvaleCivilizationEditorDlg::WinHelp() {
+    ShowAboutBox();
+}
 
-void CTarnvaleCivilizationEditorDlg::OnAbout() { ShowAboutBox(); }
+void CTarnvaleCivilizationEditorDlg::OnAbout() {
+    ShowAboutBox();
+}
 
 void CTarnvaleCivilizationEditorDlg::ShowAboutBox() {}
 

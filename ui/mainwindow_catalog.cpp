@@ -27,7 +27,8 @@ void CTarnvaleCivilizationEditorDlg::OnSelchangeCategory() {
     m_listAvail->clear();
     m_listAvailCost->clear();
     const QByteArray category = m_comboCategory->currentText().toLatin1();
-    for (const ViewRow& row : m_civ.CategoryView(std::string_view(category.data(), category.size()))) {
+    for (const ViewRow& row :
+         m_civ.CategoryView(std::string_view(category.data(), category.size()))) {
         m_listAvail->addItem(FromLabel(row.name));
         m_listAvailCost->addItem(QString::number(row.cost));
         // Written only while the category lists a bonus, so a category with
@@ -66,7 +67,9 @@ void CTarnvaleCivilizationEditorDlg::OnRemove() {
     RebuildChosenList();
 }
 
-void CTarnvaleCivilizationEditorDlg::OnNew() { ResetCivilization(); }
+void CTarnvaleCivilizationEditorDlg::OnNew() {
+    ResetCivilization();
+}
 
 void CTarnvaleCivilizationEditorDlg::ResetCivilization() {
     m_listChosen->clear();

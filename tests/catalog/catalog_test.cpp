@@ -1,9 +1,8 @@
 #include "catalog/bonuscatalog.h"
 #include "catalog/civilization.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace civ {

@@ -1,8 +1,7 @@
 #include "catalog/civilization.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <random>
@@ -45,18 +44,23 @@ struct Step {
 };
 
 std::function<bool(CCivilization&)> Buy(std::string_view category, std::string_view bonus) {
-    return [=](CCivilization& civ) { return civ.Add(category, bonus) == AddResult::Added; };
+    return [=](CCivilization& civ) {
+        return civ.Add(category, bonus) == AddResult::Added;
+    };
 }
 std::function<bool(CCivilization&)> GiveBack(std::size_t row) {
-    return [=](CCivilization& civ) { return civ.Remove(row); };
+    return [=](CCivilization& civ) {
+        return civ.Remove(row);
+    };
 }
 
-const Costs kTanksStart{{"10% Armor", 3},          {"20% Attack", 4}, {"30% Build Time Decrease", 3},
-                        {"20% Cost Reduction", 8}, {"25% Hit Points", 4}, {"20% Range", 5},
-                        {"20% Speed", 4}};
-const Costs kTanksAfterAttack{{"10% Armor", 7},      {"30% Build Time Decrease", 7},
+const Costs kTanksStart{
+    {"10% Armor", 3},          {"20% Attack", 4},     {"30% Build Time Decrease", 3},
+    {"20% Cost Reduction", 8}, {"25% Hit Points", 4}, {"20% Range", 5},
+    {"20% Speed", 4}};
+const Costs kTanksAfterAttack{{"10% Armor", 7},           {"30% Build Time Decrease", 7},
                               {"20% Cost Reduction", 12}, {"25% Hit Points", 8},
-                              {"20% Range", 9},      {"20% Speed", 8}};
+                              {"20% Range", 9},           {"20% Speed", 8}};
 
 struct Sequence {
     const char* name;
@@ -165,7 +169,10 @@ const std::vector<Sequence>& Sequences() {
              {Buy(kGeneral, "50% Conversion Resistance"), true, 86, std::nullopt},
              {Buy(kArchers, "20% Attack"), true, 82, std::nullopt},
              {GiveBack(3), true, 92,
-              Rows{kTanksHeader, {"4", "20% Attack"}, {"--", std::string(kArchers)}, {"4", "20% Attack"}},
+              Rows{kTanksHeader,
+                   {"4", "20% Attack"},
+                   {"--", std::string(kArchers)},
+                   {"4", "20% Attack"}},
               kTanks, kTanksAfterAttack},
          }},
         {"IncrementZero",
@@ -191,11 +198,13 @@ const std::vector<Sequence>& Sequences() {
         {"PointsRunOut",
          {
              {Buy("- Citizens & Fishing Boats -", "20% Cost Reduction"), true, 75, std::nullopt},
-             {Buy("- Citizens & Fishing Boats -", "10% Build Time Decrease"), true, 53, std::nullopt},
+             {Buy("- Citizens & Fishing Boats -", "10% Build Time Decrease"), true, 53,
+              std::nullopt},
              {Buy("- Civ - Economy -", "15% Wood Cutting"), true, 40, std::nullopt},
              {Buy("- Civ - Buildings, Walls, & Towers -", "15% Cost Reduction"), true, 29,
               std::nullopt},
-             {Buy("- Civ - Buildings, Walls, & Towers -", "50% Hit Points"), true, 15, std::nullopt},
+             {Buy("- Civ - Buildings, Walls, & Towers -", "50% Hit Points"), true, 15,
+              std::nullopt},
              {Buy("- Citizens & Fishing Boats -", "30% Hit Points"), true, 8, std::nullopt},
              {Buy("- Aircraft - Bombers -", "20% Area Damage"), true, 3, std::nullopt},
              // 3 points cannot pay 4; nothing changes.
@@ -208,7 +217,9 @@ const std::vector<Sequence>& Sequences() {
     return sequences;
 }
 
-void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Sequence& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class WorkedSequence : public ::testing::TestWithParam<Sequence> {};
 

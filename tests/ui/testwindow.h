@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
-
 #include <vector>
 
 namespace civ::test {
@@ -25,8 +24,8 @@ struct ShownMessage {
 class TestWindow : public CTarnvaleCivilizationEditorDlg {
 public:
     std::vector<ShownMessage> messages;
-    QString nextOpenPath;   // empty: the user cancels the dialog
-    QString askedFolder;    // the folder the open dialog started in
+    QString nextOpenPath; // empty: the user cancels the dialog
+    QString askedFolder;  // the folder the open dialog started in
     int aboutBoxes = 0;
 
     template <typename T> T* Find(const char* name) const {
@@ -62,6 +61,13 @@ inline QStringList Rows(const QListWidget* list) {
 inline void ClickRow(QListWidget* list, int row) {
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// A real double-click: press and release, then the second press.
+inline void DoubleClickRow(QListWidget* list, int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 inline void SelectCategory(QComboBox* combo, const QString& label) {
