@@ -287,8 +287,8 @@ void CTarnvaleCivilizationEditorDlg::mouseMoveEvent(QMouseEvent* event) {
     // A drag with the left button alone, anywhere on the picture, moves the
     // window, as a caption bar would.
     const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (event->buttons() == Qt::LeftButton && mods == 0 && windowHandle() != nullptr) {
-        windowHandle()->startSystemMove();
+    if (event->buttons() == Qt::LeftButton && mods == 0) {
+        BeginSystemMove();
     }
     QDialog::mouseMoveEvent(event);
 }
@@ -297,14 +297,16 @@ void CTarnvaleCivilizationEditorDlg::contextMenuEvent(QContextMenuEvent* event) 
     ShowSystemMenu(event->globalPos());
 }
 
+void CTarnvaleCivilizationEditorDlg::BeginSystemMove() {
+    if (QWindow* window = windowHandle()) {
+        window->startSystemMove();
+    }
+}
+
 void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("systemMenu"));
-    menu.addAction(tr("&Move"), this, [this] {
-        if (windowHandle() != nullptr) {
-            windowHandle()->startSystemMove();
-        }
-    });
+    menu.addAction(tr("&Move"), this, &CTarnvaleCivilizationEditorDlg::BeginSystemMove);
     menu.addAction(tr("Mi&nimize"), this, &QWidget::showMinimized);
     menu.addSeparator();
     QAction* close = menu.addAction(tr("&Close"), this, &QWidget::close);

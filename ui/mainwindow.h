@@ -57,6 +57,8 @@ protected:
     virtual void ShowMessage(const QString& text, QMessageBox::Icon icon);
     virtual QString AskOpenPath(const QString& folder);
     virtual void ShowAboutBox();
+    // Hands the window to the window system to move with the pointer.
+    virtual void BeginSystemMove();
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

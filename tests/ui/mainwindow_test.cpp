@@ -3,6 +3,7 @@
 #include "ui/dialoglayout.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -306,6 +307,31 @@ TEST(MainWindow, EnterOnAFocusedButtonPressesIt) {
     EXPECT_EQ(finished.count(), 0);
     EXPECT_TRUE(Rows(w.List("m_listChosen")).isEmpty());
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST(MainWindow, ALeftButtonDragOnThePictureMovesTheWindow) {
+    struct Drag {
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+        bool moves;
+    };
+    const Drag drags[] = {
+        {Qt::LeftButton, Qt::NoModifier, true},
+        {Qt::LeftButton, Qt::AltModifier, true},
+        {Qt::LeftButton, Qt::ShiftModifier, false},
+        {Qt::LeftButton, Qt::ControlModifier, false},
+        {Qt::LeftButton | Qt::RightButton, Qt::NoModifier, false},
+        {Qt::NoButton, Qt::NoModifier, false},
+    };
+    for (const Drag& d : drags) {
+        TestWindow w;
+        const QPoint empty(230, 40); // above the points, where only the picture shows
+        ASSERT_EQ(w.childAt(empty), nullptr);
+        QMouseEvent move(QEvent::MouseMove, QPointF(empty), QPointF(w.mapToGlobal(empty)),
+                         Qt::NoButton, d.buttons, d.modifiers);
+        QApplication::sendEvent(&w, &move);
+        EXPECT_EQ(w.systemMoves, d.moves ? 1 : 0) << int(d.buttons) << " " << int(d.modifiers);
+    }
 }
 
 TEST(MainWindow, F1AndTheHiddenButtonShowTheAboutBox) {

@@ -27,6 +27,7 @@ public:
     QString nextOpenPath; // empty: the user cancels the dialog
     QString askedFolder;  // the folder the open dialog started in
     int aboutBoxes = 0;
+    int systemMoves = 0;
 
     template <typename T> T* Find(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));
@@ -47,6 +48,7 @@ protected:
         return nextOpenPath;
     }
     void ShowAboutBox() override { ++aboutBoxes; }
+    void BeginSystemMove() override { ++systemMoves; }
 };
 
 inline QStringList Rows(const QListWidget* list) {
