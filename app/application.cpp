@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace civ {
 
@@ -25,10 +27,78 @@ StartupOptions TakeAutomationSwitches(QStringList& arguments) {
     return options;
 }
 
+namespace {
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+
+    Parser() {
+        parser.setApplicationDescription(
+            QStringLiteral("Compose a Tarnvale civilization and save it as a .civ file."));
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("A .civ file to open at start-up."),
+                                     QStringLiteral("[file]"));
+        // Listed for --help; TakeAutomationSwitches takes them out before parsing.
+        parser.addOption({QStringLiteral("Embedding"),
+                          QStringLiteral("Started by the automation service (also /Embedding).")});
+        parser.addOption({QStringLiteral("Automation"),
+                          QStringLiteral("Serve automation clients (also /Automation).")});
+    }
+};
+
+} // namespace
+
+std::optional<int> AnswerInfoOptions(const QStringList& arguments) {
+    Parser p;
+    p.parser.parse(arguments); // errors wait for the full parse, after Qt's own options are gone
+    if (p.parser.isSet(p.version)) {
+        std::printf("%s %s\n", qPrintable(AppTitle()), CIV_VERSION_STRING);
+        return 0;
+    }
+    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
+        // No application object exists yet, so the parser cannot name the
+        // program itself.
+        QString text = p.parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
+        std::printf("%s", qPrintable(text));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions& options) {
+    Parser p;
+    if (!p.parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(p.parser.errorText()));
+        return 2;
+    }
+    const QStringList files = p.parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "Only one file can be opened at a time.\n");
+        return 2;
+    }
+    if (!files.isEmpty()) {
+        options.fileToOpen = files.constFirst();
+    }
+    return std::nullopt;
+}
+
 CTarnvaleCivilizationEditorApp::CTarnvaleCivilizationEditorApp(int& argc, char** argv)
     : m_argc(argc), m_argv(argv) {}
 
 int CTarnvaleCivilizationEditorApp::InitInstance() {
+    QStringList raw;
+    for (int i = 0; i < m_argc; ++i) {
+        raw << QString::fromLocal8Bit(m_argv[i]);
+    }
+    // --help and --version answer before any window system is touched, so
+    // they work on a machine without a display.
+    if (const std::optional<int> exitCode = AnswerInfoOptions(raw)) {
+        return *exitCode;
+    }
+
     QApplication app(m_argc, m_argv);
     QApplication::setApplicationName(QStringLiteral("tarnvale-civ-editor"));
     QApplication::setApplicationDisplayName(AppTitle());
@@ -39,25 +109,11 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     // automation client must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Qt has taken its own options (-platform, -style, ...) out by now.
     QStringList arguments = QApplication::arguments();
     StartupOptions options = TakeAutomationSwitches(arguments);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Compose a Tarnvale civilization and save it as a .civ file."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A .civ file to open at start-up."),
-                                 QStringLiteral("[file]"));
-    // Listed for --help; taken out above, before the parser sees them.
-    parser.addOption({QStringLiteral("Embedding"),
-                      QStringLiteral("Started by the automation service (also /Embedding).")});
-    parser.addOption({QStringLiteral("Automation"),
-                      QStringLiteral("Serve automation clients (also /Automation).")});
-    parser.process(arguments);
-    if (!parser.positionalArguments().isEmpty()) {
-        options.fileToOpen = parser.positionalArguments().constFirst();
+    if (const std::optional<int> exitCode = ParseCommandLine(arguments, options)) {
+        return *exitCode;
     }
 
     CTarnvaleCivilizationEditorDlg dialog;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 namespace civ {
 
@@ -13,6 +14,14 @@ struct StartupOptions {
 };
 
 StartupOptions TakeAutomationSwitches(QStringList& arguments);
+
+// Answers --help and --version (printing them) with the exit code; nothing
+// for any other command line.
+std::optional<int> AnswerInfoOptions(const QStringList& arguments);
+
+// Parses the rest of the command line into `options`. Answers an exit code
+// when the program must end at once (a bad option, more than one file).
+std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions& options);
 
 // Start-up: reads the command line, runs the main window and returns when it
 // closes. The program has one window; its life is the program's.
