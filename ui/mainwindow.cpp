@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWindow>
 
 namespace civ {
@@ -96,6 +97,10 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     setPalette(ControlPalette(palette()));
 
     CreateControls();
+    // A shortcut, not a key handler: a focused list would take the Space.
+    auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(systemMenu, &QShortcut::activated, this,
+            [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
     // Centred on the screen from the start; the frameless window's frame is
     // its client area, so this is exact.
     if (const QScreen* screen = this->screen()) {
@@ -268,12 +273,6 @@ void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F1:
         if (mods == 0) {
             WinHelp();
-            return;
-        }
-        break;
-    case Qt::Key_Space:
-        if (mods == Qt::AltModifier) {
-            ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
             return;
         }
         break;
