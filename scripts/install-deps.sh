@@ -11,7 +11,7 @@ packages=(
 )
 if [[ "${1:-}" == "--dev" ]]; then
   # Fuzzing, screenshots and formatting; only CI and contributors need them.
-  packages+=(clang libclang-rt-14-dev xvfb xauth clang-format)
+  packages+=(clang libclang-rt-14-dev xvfb xauth clang-format xdotool imagemagick)
 fi
 
 missing=()

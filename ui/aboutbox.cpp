@@ -97,8 +97,8 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     QRect okRect = Px(kOkDlu);
     int okLeft = okRect.left();
-    for (const QWidget* w : {static_cast<QWidget*>(m_linkLabel), static_cast<QWidget*>(copyright),
-                             static_cast<QWidget*>(licence), static_cast<QWidget*>(version)}) {
+    const QWidget* const texts[] = {version, m_linkLabel, copyright, licence};
+    for (const QWidget* w : texts) {
         if (SharesRows(w->geometry(), okRect)) {
             okLeft = std::max(okLeft, w->geometry().right() + 1 + kGapPx);
         }
@@ -106,10 +106,9 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
     okRect.moveLeft(okLeft);
     ok->setGeometry(okRect);
 
-    int right = Px(kBoxDlu).right() + 1;
-    for (const QWidget* w : {static_cast<QWidget*>(ok), static_cast<QWidget*>(version)}) {
-        right = std::max(right, w->geometry().right() + 1 + kRightMarginPx);
-    }
+    const int right =
+        std::max({Px(kBoxDlu).right() + 1, ok->geometry().right() + 1 + kRightMarginPx,
+                  version->geometry().right() + 1 + kRightMarginPx});
     setFixedSize(right, Px(kBoxDlu).height());
     ok->setFocus();
 }
