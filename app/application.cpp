@@ -101,7 +101,6 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
 
     QApplication app(m_argc, m_argv);
     QApplication::setApplicationName(QStringLiteral("tarnvale-civ-editor"));
-    QApplication::setApplicationDisplayName(AppTitle());
     QApplication::setApplicationVersion(QStringLiteral(CIV_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral(CIV_APP_ID));
     QApplication::setWindowIcon(AppIcon());

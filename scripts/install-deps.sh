@@ -9,10 +9,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   dbus-daemon fonts-dejavu-core
 )
-if [[ "${1:-}" == "--dev" ]]; then
-  # Fuzzing, screenshots and formatting; only CI and contributors need them.
-  packages+=(clang libclang-rt-14-dev xvfb xauth clang-format)
-fi
+for extra in "$@"; do
+  case "$extra" in
+    # Fuzzing and formatting, for CI and contributors.
+    --ci) packages+=(clang libclang-rt-14-dev clang-format) ;;
+    # A real window under a virtual X server, driven and photographed.
+    --screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
+    *) echo "install-deps: unknown option $extra" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

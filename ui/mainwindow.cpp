@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "ui/aboutbox.h"
 #include "ui/appidentity.h"
 #include "ui/dialoglayout.h"
 #include "ui/facebutton.h"
@@ -324,7 +325,13 @@ void CTarnvaleCivilizationEditorDlg::OnAbout() {
     ShowAboutBox();
 }
 
-void CTarnvaleCivilizationEditorDlg::ShowAboutBox() {}
+void CTarnvaleCivilizationEditorDlg::ShowAboutBox() {
+    // A new box each time; F1 in it asks for help here again, so a second
+    // box opens over it.
+    CAboutBoxDlg box(this);
+    connect(&box, &CAboutBoxDlg::helpRequested, this, &CTarnvaleCivilizationEditorDlg::WinHelp);
+    box.exec();
+}
 
 void CTarnvaleCivilizationEditorDlg::ShowMessage(const QString& text, QMessageBox::Icon icon) {
     QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok, this);

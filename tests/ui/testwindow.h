@@ -2,7 +2,7 @@
 
 // The main window with its seams stood in for: message boxes are recorded
 // instead of shown, the open dialog answers a prepared path, and the About
-// box is counted.
+// box is counted (and, where a test asks for it, really shown).
 
 #include "ui/mainwindow.h"
 
@@ -28,6 +28,7 @@ public:
     QString askedFolder;  // the folder the open dialog started in
     int aboutBoxes = 0;
     int systemMoves = 0;
+    bool showRealAboutBox = false;
 
     template <typename T> T* Find(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));
@@ -47,7 +48,12 @@ protected:
         askedFolder = folder;
         return nextOpenPath;
     }
-    void ShowAboutBox() override { ++aboutBoxes; }
+    void ShowAboutBox() override {
+        ++aboutBoxes;
+        if (showRealAboutBox) {
+            CTarnvaleCivilizationEditorDlg::ShowAboutBox();
+        }
+    }
     void BeginSystemMove() override { ++systemMoves; }
 };
 

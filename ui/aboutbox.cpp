@@ -1,0 +1,129 @@
+#include "ui/aboutbox.h"
+
+#include "civ_version.h"
+#include "ui/appidentity.h"
+#include "ui/dialoglayout.h"
+#include "ui/linkstatic.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace civ {
+
+namespace {
+
+using layout::DluRect;
+
+// The box's template, in dialog units. Labels grow to their text where a
+// font needs more room than the template gives; the OK button and the box's
+// right edge move out with them.
+constexpr DluRect kBoxDlu{0, 0, 235, 55};
+constexpr DluRect kIconDlu{8, 16, 20, 20};
+constexpr DluRect kVersionDlu{48, 8, 170, 8};
+constexpr DluRect kOkDlu{180, 20, 50, 14};
+constexpr DluRect kCopyrightDlu{48, 24, 118, 8};
+constexpr DluRect kLicenceDlu{48, 32, 70, 8};
+constexpr DluRect kLinkDlu{48, 16, 92, 8};
+
+constexpr int kGapPx = layout::dluToPxX(4);
+constexpr int kRightMarginPx = layout::dluToPxX(kBoxDlu.w) - layout::dluToPxX(kOkDlu.x + kOkDlu.w);
+constexpr int kIconPx = 32;
+
+QRect Px(DluRect dlu) {
+    const layout::PxRect r = layout::toPx(dlu);
+    return {r.x, r.y, r.w, r.h};
+}
+
+// Close to the template's small sans serif, whose rows are 13 pixels apart.
+QFont BoxFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
+    font.setPixelSize(11);
+    return font;
+}
+
+QLabel* MakeLine(QWidget* parent, const char* name, const QString& text, DluRect dlu) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QRect r = Px(dlu);
+    r.setWidth(std::max(r.width(), label->sizeHint().width()));
+    r.setHeight(std::max(r.height(), label->sizeHint().height()));
+    label->setGeometry(r);
+    return label;
+}
+
+bool SharesRows(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+} // namespace
+
+CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("aboutBox"));
+    setWindowTitle(QStringLiteral("About Banneret"));
+    // Before the labels, so they take it and the link measures itself in it.
+    setFont(BoxFont());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("iconLabel"));
+    icon->setPixmap(AppIcon().pixmap(kIconPx, kIconPx));
+    icon->setGeometry(Px(kIconDlu).x(), Px(kIconDlu).y(), kIconPx, kIconPx);
+
+    QLabel* version = MakeLine(
+        this, "versionLabel",
+        QStringLiteral("Tarnvale Civilization Editor Version " CIV_VERSION_STRING), kVersionDlu);
+    QLabel* copyright = MakeLine(
+        this, "copyrightLabel",
+        QStringLiteral("Copyright \u00a9 2026 The Tarnvale Civilization Editor developers"),
+        kCopyrightDlu);
+    QLabel* licence = MakeLine(this, "licenceLabel",
+                               QStringLiteral("Free software under the MIT licence"), kLicenceDlu);
+
+    m_linkLabel = new CLinkStatic(QString::fromLatin1(kProjectAddress), this);
+    m_linkLabel->move(Px(kLinkDlu).topLeft());
+    m_linkLabel->FitToText();
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QRect okRect = Px(kOkDlu);
+    int okLeft = okRect.left();
+    const QWidget* const texts[] = {version, m_linkLabel, copyright, licence};
+    for (const QWidget* w : texts) {
+        if (SharesRows(w->geometry(), okRect)) {
+            okLeft = std::max(okLeft, w->geometry().right() + 1 + kGapPx);
+        }
+    }
+    okRect.moveLeft(okLeft);
+    ok->setGeometry(okRect);
+
+    const int right =
+        std::max({Px(kBoxDlu).right() + 1, ok->geometry().right() + 1 + kRightMarginPx,
+                  version->geometry().right() + 1 + kRightMarginPx});
+    setFixedSize(right, Px(kBoxDlu).height());
+    ok->setFocus();
+}
+
+CAboutBoxDlg::~CAboutBoxDlg() = default;
+
+void CAboutBoxDlg::keyPressEvent(QKeyEvent* event) {
+    const auto mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_F1 && mods == 0) {
+        emit helpRequested();
+        return;
+    }
+    // Enter presses the default button, Escape rejects.
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace civ
