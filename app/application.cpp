@@ -1,12 +1,17 @@
 #include "app/application.h"
 
+#include "app/automationfactory.h"
+#include "app/autoproxy.h"
 #include "civ_version.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QRegularExpression>
+#include <optional>
 
 namespace civ {
 
@@ -60,12 +65,58 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
         options.fileToOpen = parser.positionalArguments().constFirst();
     }
 
-    CTarnvaleCivilizationEditorDlg dialog;
-    if (!options.fileToOpen.isEmpty()) {
-        dialog.LoadCivFile(options.fileToOpen);
+    return RunInstance(options);
+}
+
+int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
+    CAutomationHost host(options.startedByAutomation);
+    std::optional<QDBusConnection> bus;
+    std::optional<CAutomationFactory> factory;
+    if (options.startedByAutomation) {
+        // Started for a client: without the bus, or without the name, there
+        // is no one to serve, and no window is shown.
+        bus = SessionBus();
+        factory.emplace(*bus, host);
+        if (!factory->RegisterAll()) {
+            factory.reset();
+            ShowMessage(AutomationFailedText(), QMessageBox::Warning);
+            return 1;
+        }
+    } else {
+        // Started by the user: never needs the bus; a failure here only means
+        // the bus cannot start the editor for a client.
+        CAutomationFactory::UpdateRegistryAll();
     }
-    dialog.exec(); // its result does not matter
+
+    {
+        CTarnvaleCivilizationEditorDlg dialog;
+        host.SetMainWindow(&dialog);
+        if (!options.fileToOpen.isEmpty()) {
+            dialog.LoadCivFile(options.fileToOpen);
+        }
+        RunModal(dialog); // its result does not matter
+        // Destroying the window clears the pointers of proxies still alive.
+    }
+    factory.reset();
+    if (bus && bus->isConnected()) {
+        // A round trip, so that replies already queued (the last Release's)
+        // reach the bus before the connection closes with the process.
+        bus->interface()->isServiceRegistered(bus->baseService());
+    }
     return 0;
+}
+
+QDBusConnection CTarnvaleCivilizationEditorApp::SessionBus() {
+    return QDBusConnection::sessionBus();
+}
+
+void CTarnvaleCivilizationEditorApp::ShowMessage(const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void CTarnvaleCivilizationEditorApp::RunModal(CTarnvaleCivilizationEditorDlg& dialog) {
+    dialog.exec();
 }
 
 } // namespace civ

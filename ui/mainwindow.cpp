@@ -32,9 +32,9 @@ QRect PxRect(int id) {
 // so the labels fit the template's narrow lists.
 QFont ControlFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("Arial Narrow"), QStringLiteral("Tahoma"),
-                      QStringLiteral("MS Sans Serif")});
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                      QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
     font.setPixelSize(11);
     return font;
 }
@@ -102,7 +102,12 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     LoadCivFolder();
 }
 
-CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() = default;
+CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() {
+    // A proxy may outlive the window.
+    if (m_pAutoProxy != nullptr && m_pfnUnlinkAutoProxy != nullptr) {
+        m_pfnUnlinkAutoProxy(m_pAutoProxy);
+    }
+}
 
 void CTarnvaleCivilizationEditorDlg::CreateControls() {
     // Created in the template's order, which is also the tab order.
@@ -123,7 +128,8 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
             &CTarnvaleCivilizationEditorDlg::OnSelchangeCategory);
 
     m_listAvail = MakeList(this, "m_listAvail", QStringLiteral("Available Attributes"), 1000);
-    connect(m_listAvail, &QListWidget::itemDoubleClicked, this, &CTarnvaleCivilizationEditorDlg::OnAdd);
+    connect(m_listAvail, &QListWidget::itemDoubleClicked, this,
+            &CTarnvaleCivilizationEditorDlg::OnAdd);
 
     m_buttonAdd = new CFaceButton(QStringLiteral(">>"), this);
     m_buttonAdd->setGeometry(PxRect(1005));
@@ -230,9 +236,13 @@ void CTarnvaleCivilizationEditorDlg::OnClose() {
     }
 }
 
-void CTarnvaleCivilizationEditorDlg::accept() { OnOK(); }
+void CTarnvaleCivilizationEditorDlg::accept() {
+    OnOK();
+}
 
-void CTarnvaleCivilizationEditorDlg::reject() { OnCancel(); }
+void CTarnvaleCivilizationEditorDlg::reject() {
+    OnCancel();
+}
 
 void CTarnvaleCivilizationEditorDlg::closeEvent(QCloseEvent* event) {
     // Whether the window goes is OnClose's to decide; it never asks about
@@ -242,7 +252,8 @@ void CTarnvaleCivilizationEditorDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
-    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -303,9 +314,13 @@ void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
     menu.exec(globalPos);
 }
 
-void CTarnvaleCivilizationEditorDlg::WinHelp() { ShowAboutBox(); }
+void CTarnvaleCivilizationEditorDlg::WinHelp() {
+    ShowAboutBox();
+}
 
-void CTarnvaleCivilizationEditorDlg::OnAbout() { ShowAboutBox(); }
+void CTarnvaleCivilizationEditorDlg::OnAbout() {
+    ShowAboutBox();
+}
 
 void CTarnvaleCivilizationEditorDlg::ShowAboutBox() {}
 
