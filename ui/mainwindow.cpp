@@ -32,9 +32,9 @@ QRect PxRect(int id) {
 // so the labels fit the template's narrow lists.
 QFont ControlFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                      QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Arial Narrow"), QStringLiteral("Tahoma"),
+                      QStringLiteral("MS Sans Serif")});
     font.setPixelSize(11);
     return font;
 }
@@ -128,8 +128,7 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
             &CTarnvaleCivilizationEditorDlg::OnSelchangeCategory);
 
     m_listAvail = MakeList(this, "m_listAvail", QStringLiteral("Available Attributes"), 1000);
-    connect(m_listAvail, &QListWidget::itemDoubleClicked, this,
-            &CTarnvaleCivilizationEditorDlg::OnAdd);
+    connect(m_listAvail, &QListWidget::itemDoubleClicked, this, &CTarnvaleCivilizationEditorDlg::OnAdd);
 
     m_buttonAdd = new CFaceButton(QStringLiteral(">>"), this);
     m_buttonAdd->setGeometry(PxRect(1005));
@@ -236,13 +235,9 @@ void CTarnvaleCivilizationEditorDlg::OnClose() {
     }
 }
 
-void CTarnvaleCivilizationEditorDlg::accept() {
-    OnOK();
-}
+void CTarnvaleCivilizationEditorDlg::accept() { OnOK(); }
 
-void CTarnvaleCivilizationEditorDlg::reject() {
-    OnCancel();
-}
+void CTarnvaleCivilizationEditorDlg::reject() { OnCancel(); }
 
 void CTarnvaleCivilizationEditorDlg::closeEvent(QCloseEvent* event) {
     // Whether the window goes is OnClose's to decide; it never asks about
@@ -252,8 +247,7 @@ void CTarnvaleCivilizationEditorDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
-    const auto mods =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -314,13 +308,9 @@ void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
     menu.exec(globalPos);
 }
 
-void CTarnvaleCivilizationEditorDlg::WinHelp() {
-    ShowAboutBox();
-}
+void CTarnvaleCivilizationEditorDlg::WinHelp() { ShowAboutBox(); }
 
-void CTarnvaleCivilizationEditorDlg::OnAbout() {
-    ShowAboutBox();
-}
+void CTarnvaleCivilizationEditorDlg::OnAbout() { ShowAboutBox(); }
 
 void CTarnvaleCivilizationEditorDlg::ShowAboutBox() {}
 
