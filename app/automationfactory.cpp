@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusVirtualObject>
 #include <algorithm>
 
@@ -113,7 +114,8 @@ QDBusObjectPath CAutomationFactory::CreateInstance() {
     }
 
     // A client that left before it was watched would hold the object for ever.
-    if (!m_connection.interface()->isServiceRegistered(client).value()) {
+    const QDBusReply<bool> present = m_connection.interface()->isServiceRegistered(client);
+    if (present.isValid() && !present.value()) {
         ClientGone(client);
     }
     return QDBusObjectPath(path);

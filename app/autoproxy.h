@@ -65,8 +65,6 @@ public:
     CTarnvaleCivilizationEditorDlg* m_pDialog = nullptr;
 
 private:
-    friend class CAutomationHost;
-
     // Called by the window's destructor through its unlink hook.
     static void DialogGone(CTarnvaleCivilizationEditorDlgAutoProxy* proxy);
 
