@@ -1,14 +1,19 @@
 #include "app/application.h"
 
+#include "app/automationfactory.h"
+#include "app/autoproxy.h"
 #include "civ_version.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
+#include <optional>
 
 namespace civ {
 
@@ -35,16 +40,15 @@ struct Parser {
     QCommandLineOption version = parser.addVersionOption();
 
     Parser() {
-        parser.setApplicationDescription(
-            QStringLiteral("Compose a Tarnvale civilization and save it as a .civ file."));
+        // The automation switches do not follow the parser's syntax, so the
+        // description names them; TakeAutomationSwitches takes them out.
+        parser.setApplicationDescription(QStringLiteral(
+            "Compose a Tarnvale civilization and save it as a .civ file.\n\n"
+            "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
+            "  serve an automation client on the session bus."));
         parser.addPositionalArgument(QStringLiteral("file"),
                                      QStringLiteral("A .civ file to open at start-up."),
                                      QStringLiteral("[file]"));
-        // Listed for --help; TakeAutomationSwitches takes them out before parsing.
-        parser.addOption({QStringLiteral("Embedding"),
-                          QStringLiteral("Started by the automation service (also /Embedding).")});
-        parser.addOption({QStringLiteral("Automation"),
-                          QStringLiteral("Serve automation clients (also /Automation).")});
     }
 };
 
@@ -115,12 +119,58 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
         return *exitCode;
     }
 
-    CTarnvaleCivilizationEditorDlg dialog;
-    if (!options.fileToOpen.isEmpty()) {
-        dialog.LoadCivFile(options.fileToOpen);
+    return RunInstance(options);
+}
+
+int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
+    CAutomationHost host(options.startedByAutomation);
+    std::optional<QDBusConnection> bus;
+    std::optional<CAutomationFactory> factory;
+    if (options.startedByAutomation) {
+        // Started for a client: without the bus, or without the name, there
+        // is no one to serve, and no window is shown.
+        bus = SessionBus();
+        factory.emplace(*bus, host);
+        if (!factory->RegisterAll()) {
+            factory.reset();
+            ShowMessage(AutomationFailedText(), QMessageBox::Warning);
+            return 1;
+        }
+    } else {
+        // Started by the user: never needs the bus; a failure here only means
+        // the bus cannot start the editor for a client.
+        CAutomationFactory::UpdateRegistryAll();
     }
-    dialog.exec(); // its result does not matter
+
+    {
+        CTarnvaleCivilizationEditorDlg dialog;
+        host.SetMainWindow(&dialog);
+        if (!options.fileToOpen.isEmpty()) {
+            dialog.LoadCivFile(options.fileToOpen);
+        }
+        RunModal(dialog); // its result does not matter
+        // Destroying the window clears the pointers of proxies still alive.
+    }
+    factory.reset();
+    if (bus && bus->isConnected()) {
+        // A round trip, so that replies already queued (the last Release's)
+        // reach the bus before the connection closes with the process.
+        bus->interface()->isServiceRegistered(bus->baseService());
+    }
     return 0;
+}
+
+QDBusConnection CTarnvaleCivilizationEditorApp::SessionBus() {
+    return QDBusConnection::sessionBus();
+}
+
+void CTarnvaleCivilizationEditorApp::ShowMessage(const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void CTarnvaleCivilizationEditorApp::RunModal(CTarnvaleCivilizationEditorDlg& dialog) {
+    dialog.exec();
 }
 
 } // namespace civ

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QStringList>
 #include <optional>
 
+class QDBusConnection;
+
 namespace civ {
+
+class CTarnvaleCivilizationEditorDlg;
 
 // What the command line asks for. The automation switches ("Embedding",
 // "Automation", after "-" or "/", any letter case) are taken out before the
@@ -23,14 +28,31 @@ std::optional<int> AnswerInfoOptions(const QStringList& arguments);
 // when the program must end at once (a bad option, more than one file).
 std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions& options);
 
-// Start-up: reads the command line, runs the main window and returns when it
-// closes. The program has one window; its life is the program's.
+// Shown when a copy started by automation cannot serve its client.
+inline QString AutomationFailedText() {
+    return QStringLiteral(
+        "OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
+}
+
+// Start-up: reads the command line, sets up the automation service where
+// asked, runs the main window and returns when it closes. The program has one
+// window; its life is the program's.
 class CTarnvaleCivilizationEditorApp {
 public:
     CTarnvaleCivilizationEditorApp(int& argc, char** argv);
+    virtual ~CTarnvaleCivilizationEditorApp() = default;
 
-    // The process's exit code.
+    // Builds the application object and runs RunInstance. The exit code.
     int InitInstance();
+
+    // The start-up steps once the application object exists. The exit code.
+    int RunInstance(const StartupOptions& options);
+
+protected:
+    // Seams for the tests: the bus, the message box and the window's run.
+    virtual QDBusConnection SessionBus();
+    virtual void ShowMessage(const QString& text, QMessageBox::Icon icon);
+    virtual void RunModal(CTarnvaleCivilizationEditorDlg& dialog);
 
 private:
     int& m_argc;

@@ -114,7 +114,12 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     LoadCivFolder();
 }
 
-CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() = default;
+CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() {
+    // A proxy may outlive the window.
+    if (m_pAutoProxy != nullptr && m_pfnUnlinkAutoProxy != nullptr) {
+        m_pfnUnlinkAutoProxy(m_pAutoProxy);
+    }
+}
 
 void CTarnvaleCivilizationEditorDlg::CreateControls() {
     // Created in the template's order, which is also the tab order.

@@ -51,6 +51,9 @@ public:
 
     // Set by the automation proxy that serves this window; null when none.
     CTarnvaleCivilizationEditorDlgAutoProxy* m_pAutoProxy = nullptr;
+    // Set by the proxy with m_pAutoProxy: the destructor calls it so no proxy
+    // keeps a pointer to a window that is gone (ui/ knows the proxy by name only).
+    void (*m_pfnUnlinkAutoProxy)(CTarnvaleCivilizationEditorDlgAutoProxy*) = nullptr;
 
 protected:
     // Seams for the tests: what would be shown to the user.

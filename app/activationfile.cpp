@@ -1,0 +1,57 @@
+#include "app/activationfile.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace civ {
+
+QString QuoteExecWord(const QString& word) {
+    static const QRegularExpression kPlain(QStringLiteral("^[A-Za-z0-9_./+,:@=-]+$"));
+    if (kPlain.match(word).hasMatch()) {
+        return word;
+    }
+    // Single quotes keep everything literal; a quote of its own is closed,
+    // written in double quotes and reopened. No backslash is needed, so the
+    // key-file layer below the Exec parser cannot reinterpret anything.
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\"'\"'"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QByteArray ActivationFileContents(const QString& serviceName, const QString& executable) {
+    // A line break or other control character cannot stand on the Exec line.
+    for (QChar c : executable) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            return {};
+        }
+    }
+    if (executable.isEmpty() || !QDir::isAbsolutePath(executable)) {
+        return {};
+    }
+    return QByteArrayLiteral("[D-BUS Service]\nName=") + serviceName.toUtf8() +
+           QByteArrayLiteral("\nExec=") + QuoteExecWord(executable).toUtf8() +
+           QByteArrayLiteral(" -Embedding\n");
+}
+
+QString UserServicesFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/dbus-1/services");
+}
+
+bool WriteActivationFile(const QString& folder, const QString& serviceName,
+                         const QString& executable) {
+    const QByteArray contents = ActivationFileContents(serviceName, executable);
+    if (contents.isEmpty() || !QDir().mkpath(folder)) {
+        return false;
+    }
+    QSaveFile file(folder + QLatin1Char('/') + serviceName + QStringLiteral(".service"));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(contents);
+    return file.commit();
+}
+
+} // namespace civ

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace civ {
+
+// The bus activation file by which the session bus starts a copy of the
+// program for a client: the stand-in for the automation class's registry
+// entries.
+
+// The file's contents for the executable at `executable` (an absolute path),
+// or empty when the path cannot be written on an Exec line.
+QByteArray ActivationFileContents(const QString& serviceName, const QString& executable);
+
+// The path as one word of an Exec line, quoted where it needs it.
+QString QuoteExecWord(const QString& word);
+
+// The user's folder of activation files: $XDG_DATA_HOME/dbus-1/services.
+QString UserServicesFolder();
+
+// (Re)writes <folder>/<serviceName>.service, whole or not at all. False when
+// it could not be written.
+bool WriteActivationFile(const QString& folder, const QString& serviceName,
+                         const QString& executable);
+
+} // namespace civ

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+namespace civ {
+
+class CTarnvaleCivilizationEditorDlg;
+class CTarnvaleCivilizationEditorDlgAutoProxy;
+
+// What the automation objects of one running copy share: the main window they
+// serve and the count of live objects that keeps the copy alive. It knows no
+// bus, so tests link proxies and windows without one.
+class CAutomationHost {
+public:
+    explicit CAutomationHost(bool startedByAutomation);
+    ~CAutomationHost();
+    CAutomationHost(const CAutomationHost&) = delete;
+    CAutomationHost& operator=(const CAutomationHost&) = delete;
+
+    // The window that new proxies serve; the application's main window.
+    void SetMainWindow(CTarnvaleCivilizationEditorDlg* window);
+    CTarnvaleCivilizationEditorDlg* MainWindow() const;
+
+    std::size_t LiveObjects() const { return m_liveObjects.size(); }
+
+    // True once the last release can no longer end the copy: from the start
+    // when the user started it, after the first last release otherwise.
+    bool UserControl() const { return m_bUserCtrl; }
+
+private:
+    friend class CTarnvaleCivilizationEditorDlgAutoProxy;
+
+    void Lock(CTarnvaleCivilizationEditorDlgAutoProxy* proxy);
+    void Unlock(CTarnvaleCivilizationEditorDlgAutoProxy* proxy);
+    CTarnvaleCivilizationEditorDlgAutoProxy*
+    NewestLinkedTo(const CTarnvaleCivilizationEditorDlg* window,
+                   const CTarnvaleCivilizationEditorDlgAutoProxy* except) const;
+    void WindowGone(const CTarnvaleCivilizationEditorDlg* window);
+    void EndAutomatedRun();
+
+    QPointer<CTarnvaleCivilizationEditorDlg> m_pMainWnd;
+    std::vector<CTarnvaleCivilizationEditorDlgAutoProxy*> m_liveObjects; // oldest first
+    bool m_bUserCtrl;
+};
+
+// The object an automation client holds. It offers nothing; while it lives,
+// closing the window only hides it, and when the last one goes in a copy that
+// automation started, the window closes and the program ends.
+//
+// Several proxies of one copy (a client asking the factory twice) all point at
+// the window; the window points at the newest live one, so it keeps hiding
+// until the last is gone, and a window that goes first clears every proxy's
+// pointer to it.
+class CTarnvaleCivilizationEditorDlgAutoProxy {
+public:
+    explicit CTarnvaleCivilizationEditorDlgAutoProxy(CAutomationHost& host);
+    ~CTarnvaleCivilizationEditorDlgAutoProxy();
+    CTarnvaleCivilizationEditorDlgAutoProxy(const CTarnvaleCivilizationEditorDlgAutoProxy&) =
+        delete;
+    CTarnvaleCivilizationEditorDlgAutoProxy&
+    operator=(const CTarnvaleCivilizationEditorDlgAutoProxy&) = delete;
+
+    // The window this proxy serves; null once that window is gone.
+    CTarnvaleCivilizationEditorDlg* m_pDialog = nullptr;
+
+private:
+    // Called by the window's destructor through its unlink hook.
+    static void DialogGone(CTarnvaleCivilizationEditorDlgAutoProxy* proxy);
+
+    CAutomationHost& m_host;
+};
+
+} // namespace civ

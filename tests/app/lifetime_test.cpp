@@ -1,0 +1,190 @@
+// The proxy and the window without a bus: how a held object keeps the window
+// hiding, and what its last release does.
+
+#include "app/autoproxy.h"
+#include "ui/testwindow.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace civ::test {
+namespace {
+
+using Proxy = CTarnvaleCivilizationEditorDlgAutoProxy;
+
+// Picks the context menu's Close as a user would, once the menu is open.
+void CloseFromTheContextMenu(TestWindow& w) {
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("&Close")) {
+                menu->setActiveAction(action);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&w, &event);
+}
+
+struct CloseWay {
+    const char* name;
+    std::function<void(TestWindow&)> close;
+};
+
+const std::vector<CloseWay>& CloseWays() {
+    static const std::vector<CloseWay> ways = {
+        {"the Exit face",
+         [](TestWindow& w) {
+             QTest::mouseClick(w.Button("Ok"), Qt::LeftButton);
+         }},
+        {"Enter in the name field",
+         [](TestWindow& w) {
+             QTest::keyClick(w.NameEdit(), Qt::Key_Return);
+         }},
+        {"Escape",
+         [](TestWindow& w) {
+             QTest::keyClick(w.NameEdit(), Qt::Key_Escape);
+         }},
+        {"a close request (Alt+F4)",
+         [](TestWindow& w) {
+             w.close();
+         }},
+        {"the context menu's Close", CloseFromTheContextMenu},
+    };
+    return ways;
+}
+
+TEST(AutomationLifetime, EveryWayOfClosingOnlyHidesWhileAClientHolds) {
+    CAutomationHost host(true);
+    TestWindow w;
+    host.SetMainWindow(&w);
+    QSignalSpy finished(&w, &QDialog::finished);
+    auto proxy = std::make_unique<Proxy>(host);
+    ASSERT_EQ(w.m_pAutoProxy, proxy.get());
+    ASSERT_EQ(proxy->m_pDialog, &w);
+
+    for (const CloseWay& way : CloseWays()) {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << way.name;
+        way.close(w);
+        EXPECT_FALSE(w.isVisible()) << way.name;
+        EXPECT_EQ(finished.count(), 0) << way.name;
+        EXPECT_EQ(w.m_pAutoProxy, proxy.get()) << way.name;
+    }
+
+    // The last release of a copy started by automation ends the window's run.
+    proxy.reset();
+    EXPECT_EQ(w.m_pAutoProxy, nullptr);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(host.UserControl());
+}
+
+TEST(AutomationLifetime, EveryWayOfClosingClosesWhenNoClientHolds) {
+    for (const CloseWay& way : CloseWays()) {
+        TestWindow w;
+        QSignalSpy finished(&w, &QDialog::finished);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << way.name;
+        way.close(w);
+        EXPECT_FALSE(w.isVisible()) << way.name;
+        EXPECT_EQ(finished.count(), 1) << way.name;
+    }
+}
+
+TEST(AutomationLifetime, LastReleaseInAUserStartedCopyOnlyUnlinks) {
+    CAutomationHost host(false);
+    TestWindow w;
+    host.SetMainWindow(&w);
+    QSignalSpy finished(&w, &QDialog::finished);
+    w.show();
+    auto proxy = std::make_unique<Proxy>(host);
+    proxy.reset();
+    EXPECT_EQ(w.m_pAutoProxy, nullptr);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(finished.count(), 0);
+
+    // The window closes again as usual.
+    QTest::mouseClick(w.Button("Ok"), Qt::LeftButton);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST(AutomationLifetime, AWindowThatGoesFirstClearsEveryProxysPointer) {
+    CAutomationHost host(true);
+    auto w = std::make_unique<TestWindow>();
+    host.SetMainWindow(w.get());
+    auto first = std::make_unique<Proxy>(host);
+    auto second = std::make_unique<Proxy>(host);
+    w.reset();
+    EXPECT_EQ(first->m_pDialog, nullptr);
+    EXPECT_EQ(second->m_pDialog, nullptr);
+    EXPECT_EQ(host.MainWindow(), nullptr);
+    // Releasing them later touches no window (the sanitizer would tell).
+    second.reset();
+    first.reset();
+    EXPECT_EQ(host.LiveObjects(), 0u);
+
+    // A proxy made with no window serves none.
+    Proxy orphan(host);
+    EXPECT_EQ(orphan.m_pDialog, nullptr);
+}
+
+TEST(AutomationLifetime, ASecondProxyKeepsTheWindowHidingUntilTheLastGoes) {
+    for (const bool newestFirst : {true, false}) {
+        SCOPED_TRACE(newestFirst ? "newest released first" : "oldest released first");
+        CAutomationHost host(true);
+        TestWindow w;
+        host.SetMainWindow(&w);
+        QSignalSpy finished(&w, &QDialog::finished);
+        w.show();
+        auto older = std::make_unique<Proxy>(host);
+        auto newer = std::make_unique<Proxy>(host);
+        EXPECT_EQ(w.m_pAutoProxy, newer.get()); // the window points at the newest
+
+        std::unique_ptr<Proxy>& firstGone = newestFirst ? newer : older;
+        std::unique_ptr<Proxy>& lastGone = newestFirst ? older : newer;
+        firstGone.reset();
+        EXPECT_EQ(w.m_pAutoProxy, lastGone.get());
+        EXPECT_EQ(finished.count(), 0);
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(finished.count(), 0);
+
+        lastGone.reset();
+        EXPECT_EQ(w.m_pAutoProxy, nullptr);
+        EXPECT_EQ(finished.count(), 1);
+    }
+}
+
+TEST(AutomationLifetime, AWindowUnderAModalBoxStaysForTheUser) {
+    CAutomationHost host(true);
+    TestWindow w;
+    host.SetMainWindow(&w);
+    QSignalSpy finished(&w, &QDialog::finished);
+    w.show();
+    auto proxy = std::make_unique<Proxy>(host);
+
+    QMessageBox box(QMessageBox::Information, "Tarnvale Civilization Editor", "busy",
+                    QMessageBox::Ok, &w);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    proxy.reset();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(host.UserControl());
+    box.close();
+
+    // It is the user's now: closing it closes it.
+    w.close();
+    EXPECT_EQ(finished.count(), 1);
+}
+
+} // namespace
+} // namespace civ::test

@@ -1,0 +1,148 @@
+#include "privatebus.h"
+
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace civ::test {
+
+namespace {
+
+// Every process started here joins the bus's process group, so one signal
+// ends the bus, the copies it started and the ones started directly; and it
+// dies with the test process should that be killed first.
+void JoinGroup(pid_t group) {
+    setpgid(0, group);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+} // namespace
+
+PrivateBus::PrivateBus() {
+    if (!m_dir.isValid()) {
+        return;
+    }
+    const QString services = DataHome() + QStringLiteral("/dbus-1/services");
+    QDir().mkpath(services);
+    QDir().mkpath(m_dir.filePath(QStringLiteral("home")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    const QString socket = m_dir.filePath(QStringLiteral("bus"));
+    file.write(
+        QStringLiteral(
+            R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=%1</listen>
+  <servicedir>%2</servicedir>
+  <limit name="service_start_timeout">120000</limit>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+            .arg(socket, services)
+            .toUtf8());
+    file.close();
+
+    m_address = QStringLiteral("unix:path=") + socket;
+    m_daemon.setProcessEnvironment(Environment());
+    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_daemon.setChildProcessModifier([] { JoinGroup(0); });
+    m_daemon.start(QStringLiteral(CIV_DBUS_DAEMON),
+                   {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                    QStringLiteral("--config-file=") + config});
+    // It prints its address once it listens.
+    if (!m_daemon.waitForStarted(kLongWaitMs) || !m_daemon.waitForReadyRead(kLongWaitMs)) {
+        m_address.clear();
+    }
+}
+
+PrivateBus::~PrivateBus() {
+    for (const QString& name : m_connections) {
+        QDBusConnection::disconnectFromBus(name);
+    }
+    if (m_daemon.processId() > 0) {
+        ::kill(-pid_t(m_daemon.processId()), SIGKILL);
+    }
+    for (auto& process : m_processes) {
+        process->kill();
+        process->waitForFinished(kLongWaitMs);
+    }
+    m_daemon.waitForFinished(kLongWaitMs);
+}
+
+QString PrivateBus::ActivationFile() const {
+    return DataHome() +
+           QStringLiteral("/dbus-1/services/TarnvaleCivilizationEditor.Application.service");
+}
+
+QProcessEnvironment PrivateBus::Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), DataHome());
+    env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    return env;
+}
+
+QDBusConnection PrivateBus::Connect() {
+    static int counter = 0;
+    const QString name = QStringLiteral("test client %1").arg(++counter);
+    m_connections.push_back(name);
+    return QDBusConnection::connectToBus(m_address, name);
+}
+
+QProcess* PrivateBus::Start(const QString& program, const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(Environment());
+    // Sanitizer reports of a copy show in the test's output.
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const pid_t group = pid_t(m_daemon.processId());
+    process->setChildProcessModifier([group] { JoinGroup(group); });
+    process->start(program, arguments);
+    process->waitForStarted(kLongWaitMs);
+    m_processes.push_back(std::move(process));
+    return m_processes.back().get();
+}
+
+QProcess* PrivateBus::StartEditor(const QStringList& arguments) {
+    return Start(QStringLiteral(CIV_EDITOR_EXE), arguments);
+}
+
+bool PrivateBus::HasOwner(const QString& name) {
+    if (m_probe.isEmpty()) {
+        m_probe = Connect().name();
+    }
+    return QDBusConnection(m_probe).interface()->isServiceRegistered(name).value();
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+} // namespace civ::test

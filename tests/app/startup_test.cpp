@@ -1,0 +1,187 @@
+#include "app/activationfile.h"
+#include "app/application.h"
+#include "app/automationfactory.h"
+#include "privatebus.h"
+#include "ui/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace civ::test {
+namespace {
+
+TEST(Startup, TakesTheAutomationSwitchesOutOfTheCommandLine) {
+    struct Case {
+        QStringList arguments;
+        bool automation;
+        QStringList rest;
+    };
+    const QString p = QStringLiteral("editor");
+    const std::vector<Case> cases = {
+        {{p}, false, {p}},
+        {{p, "-Embedding"}, true, {p}},
+        {{p, "/Embedding"}, true, {p}},
+        {{p, "-embedding"}, true, {p}},
+        {{p, "/EMBEDDING"}, true, {p}},
+        {{p, "-Automation"}, true, {p}},
+        {{p, "/automation"}, true, {p}},
+        {{p, "-aUtOmAtIoN", "Rome.civ"}, true, {p, "Rome.civ"}},
+        {{p, "Rome.civ", "/Embedding"}, true, {p, "Rome.civ"}},
+        // Not the switch: another prefix, no prefix, more letters.
+        {{p, "--Embedding"}, false, {p, "--Embedding"}},
+        {{p, "Embedding"}, false, {p, "Embedding"}},
+        {{p, "-Embeddings"}, false, {p, "-Embeddings"}},
+        {{p, "\\Automation"}, false, {p, "\\Automation"}},
+        // The program's own name is never a switch.
+        {{"-Embedding"}, false, {"-Embedding"}},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments = c.arguments;
+        const StartupOptions options = TakeAutomationSwitches(arguments);
+        EXPECT_EQ(options.startedByAutomation, c.automation) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(arguments, c.rest) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(ActivationFile, QuotesTheExecutableOnlyWhereItMustBeQuoted) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"/usr/bin/tarnvale-civ-editor", "/usr/bin/tarnvale-civ-editor"},
+        {"/opt/civ_1.0/editor+x", "/opt/civ_1.0/editor+x"},
+        {"/home/a b/editor", "'/home/a b/editor'"},
+        {"/home/it's/editor", "'/home/it'\"'\"'s/editor'"},
+        {"/x/$HOME/\"q\"/back\\slash", "'/x/$HOME/\"q\"/back\\slash'"},
+        {"/x/100%/editor", "'/x/100%/editor'"},
+    };
+    for (const auto& [path, word] : cases) {
+        EXPECT_EQ(QuoteExecWord(path), word) << path.toStdString();
+    }
+}
+
+TEST(ActivationFile, NamesTheServiceAndStartsTheExecutableForAutomation) {
+    EXPECT_EQ(ActivationFileContents("TarnvaleCivilizationEditor.Application", "/opt/a b/editor"),
+              QByteArray("[D-BUS Service]\n"
+                         "Name=TarnvaleCivilizationEditor.Application\n"
+                         "Exec='/opt/a b/editor' -Embedding\n"));
+    // What cannot stand on the Exec line is not written at all.
+    EXPECT_TRUE(ActivationFileContents("N.A", "/opt/a\nExec=/bin/evil/editor").isEmpty());
+    EXPECT_TRUE(ActivationFileContents("N.A", "relative/editor").isEmpty());
+    EXPECT_TRUE(ActivationFileContents("N.A", "").isEmpty());
+}
+
+TEST(ActivationFile, RewritesTheFileWholeAndMakesTheFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("new/dbus-1/services");
+    const QString path = folder + "/N.A.service";
+    ASSERT_TRUE(WriteActivationFile(folder, "N.A", "/first/editor"));
+    ASSERT_TRUE(WriteActivationFile(folder, "N.A", "/second/editor"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ActivationFileContents("N.A", "/second/editor"));
+
+    // A failure leaves the old file as it was.
+    EXPECT_FALSE(WriteActivationFile(folder, "N.A", "/bad\n/editor"));
+    file.seek(0);
+    EXPECT_EQ(file.readAll(), ActivationFileContents("N.A", "/second/editor"));
+}
+
+// Start-up with the bus, the message box and the window's run stood in for.
+int& NoArguments() {
+    static int argc = 0;
+    return argc;
+}
+
+class TestApp : public CTarnvaleCivilizationEditorApp {
+public:
+    explicit TestApp(QDBusConnection bus)
+        : CTarnvaleCivilizationEditorApp(NoArguments(), nullptr), m_bus(bus) {}
+
+    int busRequests = 0;
+    std::vector<std::pair<QString, QMessageBox::Icon>> messages;
+    int windowRuns = 0;
+    std::function<void(CTarnvaleCivilizationEditorDlg&)> whileRunning;
+
+protected:
+    QDBusConnection SessionBus() override {
+        ++busRequests;
+        return m_bus;
+    }
+    void ShowMessage(const QString& text, QMessageBox::Icon icon) override {
+        messages.emplace_back(text, icon);
+    }
+    void RunModal(CTarnvaleCivilizationEditorDlg& dialog) override {
+        ++windowRuns;
+        if (whileRunning) {
+            whileRunning(dialog);
+        }
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+StartupOptions AutomationStart() {
+    StartupOptions options;
+    options.startedByAutomation = true;
+    return options;
+}
+
+QDBusConnection NoBus() {
+    return QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/civ-test-bus"),
+                                         QStringLiteral("no bus"));
+}
+
+class StartupWithData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_data.isValid());
+        qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+    }
+    QString ActivationFile() const {
+        return m_data.filePath("dbus-1/services/TarnvaleCivilizationEditor.Application.service");
+    }
+    QTemporaryDir m_data;
+};
+
+TEST_F(StartupWithData, AutomationStartWithoutTheBusShowsTheFailureAndNoWindow) {
+    TestApp app(NoBus());
+    EXPECT_EQ(app.RunInstance(AutomationStart()), 1);
+    ASSERT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(app.messages[0].first, "OLE initialization failed.  Make sure that the OLE "
+                                     "libraries are the correct version.");
+    EXPECT_EQ(app.messages[0].second, QMessageBox::Warning);
+    EXPECT_EQ(app.windowRuns, 0);
+    EXPECT_FALSE(QFile::exists(ActivationFile()));
+}
+
+TEST_F(StartupWithData, UserStartNeedsNoBusAndWritesTheActivationFile) {
+    TestApp app(NoBus());
+    app.whileRunning = [&](CTarnvaleCivilizationEditorDlg&) {
+        QFile file(ActivationFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), ActivationFileContents("TarnvaleCivilizationEditor.Application",
+                                                         QCoreApplication::applicationFilePath()));
+    };
+    EXPECT_EQ(app.RunInstance({}), 0);
+    EXPECT_EQ(app.busRequests, 0);
+    EXPECT_TRUE(app.messages.empty());
+    EXPECT_EQ(app.windowRuns, 1);
+}
+
+TEST_F(StartupWithData, AutomationStartFailsWhenAnotherCopyHasTheName) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Started());
+    QDBusConnection other = bus.Connect();
+    ASSERT_TRUE(other.registerService(QLatin1String(CAutomationFactory::kServiceName)));
+
+    TestApp app(bus.Connect());
+    EXPECT_EQ(app.RunInstance(AutomationStart()), 1);
+    ASSERT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(app.windowRuns, 0);
+}
+
+} // namespace
+} // namespace civ::test
