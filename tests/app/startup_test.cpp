@@ -46,6 +46,37 @@ TEST(Startup, TakesTheAutomationSwitchesOutOfTheCommandLine) {
     }
 }
 
+TEST(Startup, ParsesTheRestOfTheCommandLine) {
+    struct Case {
+        QStringList arguments;
+        std::optional<int> exitCode;
+        QString fileToOpen;
+    };
+    const QString p = QStringLiteral("editor");
+    const std::vector<Case> cases = {
+        {{p}, std::nullopt, ""},
+        {{p, "Rome.civ"}, std::nullopt, "Rome.civ"},
+        {{p, "--", "-odd name.civ"}, std::nullopt, "-odd name.civ"},
+        {{p, "--no-such-option"}, 2, ""},
+        {{p, "Rome.civ", "Other.civ"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        StartupOptions options;
+        EXPECT_EQ(ParseCommandLine(c.arguments, options), c.exitCode)
+            << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(options.fileToOpen, c.fileToOpen) << c.arguments.join(' ').toStdString();
+    }
+    // Only --help and --version end the program before a window system is
+    // needed; Qt's own options are left for the application object.
+    EXPECT_EQ(AnswerInfoOptions({p, "-platform", "offscreen", "Rome.civ"}), std::nullopt);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AnswerInfoOptions({p, "--version"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tarnvale Civilization Editor 1.0.0.5\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(AnswerInfoOptions({p, "-h"}), 0);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("[options] [file]"), std::string::npos);
+}
+
 TEST(ActivationFile, QuotesTheExecutableOnlyWhereItMustBeQuoted) {
     const std::vector<std::pair<QString, QString>> cases = {
         {"/usr/bin/tarnvale-civ-editor", "/usr/bin/tarnvale-civ-editor"},
