@@ -171,19 +171,21 @@ void frame(QPainter& p, const QRect& inner) {
 void face(QPainter& p, const QRect& r, const QString& text, const QFont& font) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // A dark edge, then a gold bead, then the enamel. The edge's inner pixel
+    // stays dark so the button's dotted focus frame shows on it.
     const QRectF f = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient rim(f.topLeft(), f.bottomLeft());
-    rim.setColorAt(0, kGoldLight);
-    rim.setColorAt(1, kGoldDark);
     p.setPen(QPen(kInk, 1));
-    p.setBrush(rim);
+    p.setBrush(QColor(64, 12, 14));
     p.drawRoundedRect(f, 4, 4);
     const QRectF in = f.adjusted(2, 2, -2, -2);
+    QLinearGradient rim(in.topLeft(), in.bottomLeft());
+    rim.setColorAt(0, kGoldLight);
+    rim.setColorAt(1, kGoldDark);
     QLinearGradient body(in.topLeft(), in.bottomLeft());
-    body.setColorAt(0, QColor(170, 40, 38));
-    body.setColorAt(0.5, QColor(128, 24, 26));
-    body.setColorAt(1, QColor(84, 12, 18));
-    p.setPen(QPen(QColor(60, 10, 10), 1));
+    body.setColorAt(0, QColor(176, 42, 40));
+    body.setColorAt(0.5, QColor(132, 24, 26));
+    body.setColorAt(1, QColor(88, 12, 18));
+    p.setPen(QPen(QBrush(rim), 1));
     p.setBrush(body);
     p.drawRoundedRect(in, 2.5, 2.5);
     p.setPen(QPen(QColor(255, 170, 140, 90), 1));

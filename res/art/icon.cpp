@@ -59,7 +59,7 @@ private:
 // 'o' outline, 'g'/'G'/'d' rim (plain, lit, shaded), 'f'/'F' field.
 Grid shieldGrid(int size, int rim) {
     Grid g(size);
-    const QPainterPath path = shieldPath(QRectF(0.5, 0.5, size - 1.0, size - 0.5));
+    const QPainterPath path = shieldPath(QRectF(0, 0, size, size));
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             if (path.contains(QPointF(x + 0.5, y + 0.5))) {
@@ -121,8 +121,8 @@ QImage gridIcon(int size) {
             if (cy >= 5 && (cx == 2 || cx == 3)) {
                 c = 'k'; // the door
             }
-            if (u > 1 && cy == 2 && (cx == 2 || cx == 3) && (x - left) % u == 1 &&
-                (y - top) % u == 0) {
+            const int sx = x - left, sy = y - top;
+            if (u > 1 && (sx == 2 || sx == width - 3) && sy >= 2 * u + 1 && sy <= 2 * u + 3) {
                 c = 'k'; // two arrow slits at the large size
             }
             if (g.at(x, y) == 'f' || g.at(x, y) == 'F') {
