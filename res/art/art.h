@@ -70,7 +70,6 @@ inline QColor mix(const QColor& a, const QColor& b, double t) {
 struct Fonts {
     QString serifBold;
     QString serifCondensedBold;
-    QString sansBold;
 };
 // Loads the DejaVu faces; empty names when a file is missing.
 Fonts loadFonts();

@@ -51,8 +51,7 @@ bool save(const QImage& img, const QString& path) {
 } // namespace
 
 Fonts loadFonts() {
-    return {addFont("DejaVuSerif-Bold.ttf"), addFont("DejaVuSerifCondensed-Bold.ttf"),
-            addFont("DejaVuSans-Bold.ttf")};
+    return {addFont("DejaVuSerif-Bold.ttf"), addFont("DejaVuSerifCondensed-Bold.ttf")};
 }
 
 QFont pixelFont(const QString& family, int pixelSize, bool bold) {
@@ -77,8 +76,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const art::Fonts fonts = art::loadFonts();
-    if (fonts.serifBold.isEmpty() || fonts.serifCondensedBold.isEmpty() ||
-        fonts.sansBold.isEmpty()) {
+    if (fonts.serifBold.isEmpty() || fonts.serifCondensedBold.isEmpty()) {
         return 1;
     }
     const QStringList problems = art::checkLayout(fonts);

@@ -9,6 +9,8 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <iterator>
 
 namespace art {
 
