@@ -211,8 +211,10 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     // itself takes the mouse where the picture shows.
     m_staticBackground = new QLabel(this);
     m_staticBackground->setObjectName(QStringLiteral("m_staticBackground"));
-    m_staticBackground->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
-    m_staticBackground->setAlignment(Qt::AlignCenter);
+    // At the layout's offset, not centred by Qt: Qt rounds the odd 9 pixels
+    // of width the other way, which would put every face a pixel off.
+    m_staticBackground->setGeometry(layout::kPictureOffsetX, layout::kPictureOffsetY,
+                                    layout::kPictureWidth, layout::kPictureHeight);
     m_staticBackground->setPixmap(QPixmap(QStringLiteral(":/background.png")));
     m_staticBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_staticBackground->lower();
