@@ -26,6 +26,10 @@ test-asan: deps
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
+fuzz:
+	@scripts/install-deps.sh --dev
+	scripts/fuzz.sh
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
