@@ -1,5 +1,6 @@
 #include "civfile/civfolder.h"
 
+#include "civfile/text.h"
 #include "civfile/winereg.h"
 
 #include <algorithm>
@@ -18,19 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using text::AsciiLower;
+using text::EqualsIgnoringAsciiCase;
+
 constexpr std::string_view kSetupKey = "Software\\Quorvel\\Setup\\TARNVALE";
 constexpr std::string_view kSetupKey32 = "Software\\Wow6432Node\\Quorvel\\Setup\\TARNVALE";
 constexpr std::string_view kValueName = "Directory";
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
-}
 
 std::string GetEnv(const char* name) {
     const char* value = std::getenv(name);

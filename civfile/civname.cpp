@@ -1,6 +1,7 @@
 #include "civfile/civname.h"
 
 #include "civfile/cp1252.h"
+#include "civfile/text.h"
 
 #include <algorithm>
 #include <array>
@@ -9,15 +10,7 @@ namespace civ::civfile {
 
 namespace {
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
-}
+using text::EqualsIgnoringAsciiCase;
 
 bool IsControl(unsigned char byte) {
     // The C1 controls are the five bytes the code page leaves unassigned.

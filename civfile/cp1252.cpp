@@ -1,11 +1,15 @@
 #include "civfile/cp1252.h"
 
+#include "civfile/text.h"
+
 #include <array>
 #include <cstdint>
 
 namespace civ::civfile {
 
 namespace {
+
+using text::AppendUtf8;
 
 // Bytes 80 to 9F; the rest of the code page is the same as Latin-1.
 constexpr std::array<char32_t, 32> kHigh = {
@@ -29,19 +33,6 @@ std::optional<unsigned char> CodePointToByte(char32_t cp) {
         }
     }
     return std::nullopt;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 // One character of UTF-8 at `pos`: its code point and length, or nothing
