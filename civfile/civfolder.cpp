@@ -10,6 +10,7 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <cwchar>
 #include <windows.h>
 #endif
 
