@@ -97,6 +97,7 @@ private:
     QLabel* m_staticBackground = nullptr;
 
     CCivilization m_civ;
+    QString m_strCivName; // the name field's text, taken when saving
     QString m_strCivFolder;
 };
 

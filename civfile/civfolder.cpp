@@ -1,0 +1,168 @@
+#include "civfile/civfolder.h"
+
+#include "civfile/text.h"
+#include "civfile/winereg.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#ifdef _WIN32
+#include <cwchar>
+#include <windows.h>
+#endif
+
+namespace civ::civfile {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using text::AsciiLower;
+using text::EqualsIgnoringAsciiCase;
+
+constexpr std::string_view kSetupKey = "Software\\Quorvel\\Setup\\TARNVALE";
+constexpr std::string_view kSetupKey32 = "Software\\Wow6432Node\\Quorvel\\Setup\\TARNVALE";
+constexpr std::string_view kValueName = "Directory";
+
+std::string GetEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::optional<std::string> ReadTextFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+#ifdef _WIN32
+// The game is a 32-bit program, so its key is in the registry's 32-bit view.
+std::optional<fs::path> ReadRegistryInstallFolder() {
+    const wchar_t* key = L"Software\\Quorvel\\Setup\\TARNVALE";
+    const DWORD flags = RRF_RT_REG_SZ | RRF_SUBKEY_WOW6432KEY;
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key, L"Directory", flags, nullptr, nullptr, &size) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
+    size = DWORD(value.size() * sizeof(wchar_t));
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key, L"Directory", flags, nullptr, value.data(), &size) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    value.resize(wcsnlen(value.c_str(), value.size()));
+    return value.empty() ? std::nullopt : std::optional<fs::path>(value);
+}
+#endif
+
+} // namespace
+
+FolderEnvironment ProcessEnvironment() {
+    return {GetEnv("TARNVALE_DIR"), GetEnv("WINEPREFIX"), GetEnv("HOME")};
+}
+
+fs::path MatchNamesIgnoringCase(fs::path dir, std::span<const std::string> names) {
+    for (const std::string& name : names) {
+        std::error_code ec;
+        fs::path next = dir / name;
+        if (!fs::exists(next, ec)) {
+            // Of several spellings, the same one every time.
+            std::optional<std::string> best;
+            for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+                const std::string candidate = it->path().filename().string();
+                if (EqualsIgnoringAsciiCase(candidate, name) && (!best || candidate < *best)) {
+                    best = candidate;
+                }
+            }
+            if (best) {
+                next = dir / *best;
+            }
+        }
+        dir = std::move(next);
+    }
+    return dir;
+}
+
+std::optional<fs::path> WinePathToHost(const fs::path& prefix, std::string_view windowsPath) {
+    // Only an absolute path with a drive letter: "C:" alone or "C:\...".
+    const bool drive = windowsPath.size() >= 2 && windowsPath[1] == ':' &&
+                       AsciiLower(windowsPath[0]) >= 'a' && AsciiLower(windowsPath[0]) <= 'z';
+    if (!drive || (windowsPath.size() > 2 && windowsPath[2] != '\\' && windowsPath[2] != '/')) {
+        return std::nullopt;
+    }
+    const fs::path dosdevices = prefix / "dosdevices";
+    std::error_code ec;
+    fs::path link = dosdevices / std::string{AsciiLower(windowsPath[0]), ':'};
+    if (!fs::is_directory(link, ec)) {
+        link = dosdevices / std::string{char(AsciiLower(windowsPath[0]) - 'a' + 'A'), ':'};
+        if (!fs::is_directory(link, ec)) {
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> names;
+    std::string_view rest = windowsPath.substr(2);
+    while (!rest.empty()) {
+        const std::size_t cut = rest.find_first_of("\\/");
+        const std::string_view part = rest.substr(0, cut);
+        if (!part.empty() && part != ".") {
+            names.emplace_back(part);
+        }
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+    }
+    return MatchNamesIgnoringCase(link, names);
+}
+
+std::optional<fs::path> FindWineInstallFolder(const FolderEnvironment& env) {
+    fs::path prefix;
+    if (!env.winePrefix.empty()) {
+        prefix = env.winePrefix;
+    } else if (!env.home.empty()) {
+        prefix = fs::path(env.home) / ".wine";
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = ReadTextFile(prefix / "system.reg");
+    if (!text) {
+        return std::nullopt;
+    }
+    // A 64-bit prefix keeps a 32-bit program's keys under Wow6432Node.
+    for (std::string_view key : {kSetupKey32, kSetupKey}) {
+        if (const auto value = ReadWineRegistryString(*text, key, kValueName)) {
+            if (auto host = WinePathToHost(prefix, *value)) {
+                return host;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+fs::path FindCivFolder(const FolderEnvironment& env) {
+    std::optional<fs::path> install;
+    if (!env.tarnvaleDir.empty()) {
+        install = fs::path(env.tarnvaleDir);
+    } else {
+#ifdef _WIN32
+        install = ReadRegistryInstallFolder();
+#else
+        install = FindWineInstallFolder(env);
+#endif
+    }
+    if (!install) {
+        return {};
+    }
+    static const std::vector<std::string> kCivilizations = {"Users", "default", "Civilizations"};
+    // An empty last element gives the path its trailing separator.
+    return MatchNamesIgnoringCase(*install, kCivilizations) / "";
+}
+
+} // namespace civ::civfile

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time on a
+# copy of its seed corpus, so the checked-in corpus stays as it is.
+# Usage: scripts/fuzz.sh [build-dir]   (FUZZ_SECONDS overrides the reader's 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCIV_BUILD_FUZZ=ON -DCIV_BUILD_TESTS=OFF -DCIV_BUILD_BENCH=OFF
+cmake --build "$build" --target civfile_read_fuzz winereg_fuzz
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+run() { # target seconds
+  mkdir -p "$work/$1"
+  cp fuzz/corpus/"$1"/* "$work/$1/"
+  echo "fuzz: $1 for $2 s"
+  "$build/fuzz/$1_fuzz" -max_total_time="$2" -timeout=10 -print_final_stats=1 "$work/$1"
+}
+run civfile_read "$seconds"
+# The registry reader is small; half the time covers it.
+run winereg $(( (seconds + 1) / 2 ))

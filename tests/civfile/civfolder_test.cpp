@@ -1,0 +1,154 @@
+#include "civfile/civfolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace civ::civfile {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRegistryStart =
+    "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n";
+
+std::string SetupKey(const std::string& under, const std::string& directory) {
+    return "[Software\\\\" + under + "Quorvel\\\\Setup\\\\TARNVALE] 1700000000\n#time=1d9\n" +
+           "\"Directory\"=\"" + directory + "\"\n\n";
+}
+
+// A fresh folder per test, removed afterwards.
+class CivFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "civfolder-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void WriteFile(const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // A prefix whose C: drive holds the game under the spelling given.
+    fs::path MakePrefix(const std::string& registryBody, const fs::path& gameOnDisk) {
+        const fs::path prefix = root / "prefix";
+        fs::create_directories(prefix / "dosdevices");
+        fs::create_directories(prefix / "drive_c");
+        fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+        fs::create_directories(prefix / "drive_c" / gameOnDisk);
+        WriteFile(prefix / "system.reg", kRegistryStart + registryBody);
+        return prefix;
+    }
+
+    fs::path root;
+};
+
+TEST_F(CivFolderTest, TheEnvironmentVariableNamesTheInstallationFolder) {
+    fs::create_directories(root / "Game" / "Users" / "default" / "Civilizations");
+    const fs::path prefix =
+        MakePrefix(SetupKey("", "C:\\\\Other"), "Other/Users/default/Civilizations");
+    const fs::path found = FindCivFolder({(root / "Game").string(), prefix.string(), ""});
+    EXPECT_EQ(found, root / "Game" / "Users" / "default" / "Civilizations" / "");
+    EXPECT_EQ(found.string().back(), fs::path::preferred_separator);
+}
+
+TEST_F(CivFolderTest, FolderNamesAreMatchedWithoutRegardToCase) {
+    fs::create_directories(root / "Game" / "users" / "DEFAULT" / "civilizations");
+    EXPECT_EQ(FindCivFolder({(root / "Game").string(), "", ""}),
+              root / "Game" / "users" / "DEFAULT" / "civilizations" / "");
+}
+
+TEST_F(CivFolderTest, AMissingFolderKeepsItsSpellingSoSavingCanSayWhatIsMissing) {
+    fs::create_directories(root / "Game" / "USERS");
+    EXPECT_EQ(FindCivFolder({(root / "Game").string(), "", ""}),
+              root / "Game" / "USERS" / "default" / "Civilizations" / "");
+}
+
+TEST_F(CivFolderTest, FindsTheGameInAWinePrefix) {
+    const fs::path onDisk = "games/TARNVALE/users/Default/CIVILIZATIONS";
+    const struct {
+        const char* what;
+        std::string registry;
+    } cases[] = {
+        {"a 64-bit prefix", SetupKey("Wow6432Node\\\\", "C:\\\\Games\\\\Tarnvale")},
+        {"a 32-bit prefix", SetupKey("", "C:\\\\Games\\\\Tarnvale")},
+        {"both keys: the 32-bit view wins",
+         SetupKey("", "C:\\\\Elsewhere") + SetupKey("Wow6432Node\\\\", "C:\\\\Games\\\\Tarnvale")},
+        {"forward slashes and a lower-case drive", SetupKey("", "c:/Games//Tarnvale/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path prefix = MakePrefix(c.registry, onDisk);
+        const fs::path found = FindCivFolder({"", prefix.string(), ""});
+        EXPECT_EQ(found, prefix / "dosdevices" / "c:" / onDisk / "");
+        EXPECT_TRUE(fs::is_directory(found));
+        fs::remove_all(prefix);
+    }
+}
+
+TEST_F(CivFolderTest, WithoutWinePrefixTheHomeFoldersPrefixIsRead) {
+    const fs::path prefix = MakePrefix(SetupKey("", "C:\\\\Tarnvale"), "Tarnvale");
+    fs::create_directories(root / "home");
+    fs::create_directory_symlink(prefix, root / "home" / ".wine");
+    EXPECT_EQ(FindCivFolder({"", "", (root / "home").string()}),
+              root / "home" / ".wine" / "dosdevices" / "c:" / "Tarnvale" / "Users" / "default" /
+                  "Civilizations" / "");
+}
+
+TEST_F(CivFolderTest, OtherDrivesGoThroughTheirOwnLinks) {
+    const fs::path prefix = MakePrefix(SetupKey("", "D:\\\\Tarnvale"), "unused");
+    fs::create_directories(root / "disk" / "Tarnvale");
+    fs::create_directory_symlink(root / "disk", prefix / "dosdevices" / "d:");
+    EXPECT_EQ(FindCivFolder({"", prefix.string(), ""}), prefix / "dosdevices" / "d:" / "Tarnvale" /
+                                                            "Users" / "default" / "Civilizations" /
+                                                            "");
+}
+
+TEST_F(CivFolderTest, FindsNothingWhenThereIsNothingToFind) {
+    const struct {
+        const char* what;
+        std::string registry; // empty: no system.reg at all
+        const char* directory;
+    } cases[] = {
+        {"no registry file", "", nullptr},
+        {"key absent", "[Software\\\\Other] 1\n\"Directory\"=\"C:\\\\Games\"\n", nullptr},
+        {"value of another type",
+         "[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n\"Directory\"=dword:00000001\n", nullptr},
+        {"a drive with no link", SetupKey("", "E:\\\\Games"), nullptr},
+        {"a path without a drive", SetupKey("", "\\\\\\\\server\\\\share"), nullptr},
+        {"a path relative to a drive", SetupKey("", "C:Games"), nullptr},
+        {"an empty value", SetupKey("", ""), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path prefix = MakePrefix(c.registry, "Games");
+        if (c.registry.empty()) {
+            fs::remove(prefix / "system.reg");
+        }
+        EXPECT_EQ(FindCivFolder({"", prefix.string(), ""}), fs::path());
+        fs::remove_all(prefix);
+    }
+    EXPECT_EQ(FindCivFolder({"", "", ""}), fs::path());
+    EXPECT_EQ(FindCivFolder({"", (root / "no such prefix").string(), ""}), fs::path());
+}
+
+TEST(CivFolder, TheProcessEnvironmentIsRead) {
+    const char* old = std::getenv("TARNVALE_DIR");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("TARNVALE_DIR", "/opt/tarnvale", 1);
+    EXPECT_EQ(ProcessEnvironment().tarnvaleDir, "/opt/tarnvale");
+    EXPECT_EQ(FindCivFolder(ProcessEnvironment()),
+              fs::path("/opt/tarnvale/Users/default/Civilizations/"));
+    if (old != nullptr) {
+        setenv("TARNVALE_DIR", saved.c_str(), 1);
+    } else {
+        unsetenv("TARNVALE_DIR");
+    }
+}
+
+} // namespace
+} // namespace civ::civfile
