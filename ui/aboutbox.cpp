@@ -2,7 +2,7 @@
 
 #include "civ_version.h"
 #include "ui/appidentity.h"
-#include "ui/dialoglayout.h"
+#include "ui/dialogstyle.h"
 #include "ui/linkstatic.h"
 
 #include <QFontMetrics>
@@ -33,17 +33,7 @@ constexpr int kRightMarginPx = layout::dluToPxX(kBoxDlu.w) - layout::dluToPxX(kO
 constexpr int kIconPx = 32;
 
 QRect Px(DluRect dlu) {
-    const layout::PxRect r = layout::toPx(dlu);
-    return {r.x, r.y, r.w, r.h};
-}
-
-// Close to the template's small sans serif, whose rows are 13 pixels apart.
-QFont BoxFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
-    font.setPixelSize(11);
-    return font;
+    return ToQRect(layout::toPx(dlu));
 }
 
 QLabel* MakeLine(QWidget* parent, const char* name, const QString& text, DluRect dlu) {
@@ -70,7 +60,7 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Banneret"));
     // Before the labels, so they take it and the link measures itself in it.
-    setFont(BoxFont());
+    setFont(DialogFont());
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("iconLabel"));

@@ -56,6 +56,10 @@ inline constexpr int kPictureOffsetY = (kClientHeight - kPictureHeight) / 2; // 
 
 static_assert(kClientWidth == 471 && kClientHeight == 296);
 
+// The drop-down's template height is that of its open list; closed, it is
+// this tall, and the picture's frame around it is drawn to match.
+inline constexpr int kComboClosedHeight = 22;
+
 // The controls of the template, in template (creation and tab) order.
 enum class Kind { Combo, List, FaceButton, Edit, Label, HiddenButton };
 struct Control {

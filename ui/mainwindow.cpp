@@ -2,7 +2,7 @@
 
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
-#include "ui/dialoglayout.h"
+#include "ui/dialogstyle.h"
 #include "ui/facebutton.h"
 
 #include <QCloseEvent>
@@ -27,19 +27,7 @@ namespace {
 constexpr int kMaxNameLength = 22;
 
 QRect PxRect(int id) {
-    const layout::PxRect r = layout::controlPx(id);
-    return {r.x, r.y, r.w, r.h};
-}
-
-// The template's font is a small sans serif; these come close to its metrics
-// so the labels fit the template's narrow lists.
-QFont ControlFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                      QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
-    font.setPixelSize(11);
-    return font;
+    return ToQRect(layout::controlPx(id));
 }
 
 // Dark ink on parchment: the lists stay legible over any part of the picture.
@@ -94,7 +82,7 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     setWindowTitle(AppTitle());
     setWindowIcon(AppIcon());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
-    setFont(ControlFont());
+    setFont(DialogFont());
     setPalette(ControlPalette(palette()));
 
     CreateControls();
@@ -130,10 +118,12 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
         m_comboCategory->addItem(QString::fromLatin1(label.data(), qsizetype(label.size())));
     }
     const QRect comboRect = PxRect(1007);
+    // The template's height is that of the open list; closed, the drop-down
+    // is as tall as the picture's frame around it.
     m_comboCategory->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
-                                 m_comboCategory->sizeHint().height());
-    // The template's height is that of the open list.
-    m_comboCategory->setMaxVisibleItems(comboRect.height() / m_comboCategory->sizeHint().height());
+                                 layout::kComboClosedHeight);
+    m_comboCategory->setMaxVisibleItems(comboRect.height() /
+                                        (m_comboCategory->fontMetrics().height() + 4));
     m_comboCategory->setContextMenuPolicy(Qt::PreventContextMenu);
     m_comboCategory->setFocus();
     connect(m_comboCategory, &QComboBox::currentIndexChanged, this,

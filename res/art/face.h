@@ -13,8 +13,7 @@
 
 namespace art {
 
-// A closed drop-down list is one row high, whatever its template height.
-inline constexpr int kComboClosedHeight = 22;
+using civ::layout::kComboClosedHeight;
 // Width of the gold frames drawn around the controls that show through.
 inline constexpr int kFrame = 3;
 
