@@ -12,6 +12,7 @@
 #include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -146,7 +147,9 @@ int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
         CTarnvaleCivilizationEditorDlg dialog;
         host.SetMainWindow(&dialog);
         if (!options.fileToOpen.isEmpty()) {
-            dialog.LoadCivFile(options.fileToOpen);
+            // Once the window shows, so a message about the file stands over it.
+            QTimer::singleShot(0, &dialog,
+                               [&dialog, &options] { dialog.LoadCivFile(options.fileToOpen); });
         }
         RunModal(dialog); // its result does not matter
         // Destroying the window clears the pointers of proxies still alive.

@@ -214,5 +214,25 @@ TEST_F(StartupWithData, AutomationStartFailsWhenAnotherCopyHasTheName) {
     EXPECT_EQ(app.windowRuns, 0);
 }
 
+TEST_F(StartupWithData, AFileOnTheCommandLineOpensOnceTheWindowRuns) {
+    const QString path = m_data.filePath("Rome.civ");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("0400000052 6F6D65 02000000 10000000 44040000"));
+    file.close();
+
+    TestApp app(NoBus());
+    int points = -1;
+    app.whileRunning = [&](CTarnvaleCivilizationEditorDlg& dialog) {
+        EXPECT_EQ(dialog.Civilization().Points(), 100);
+        QCoreApplication::processEvents();
+        points = dialog.Civilization().Points();
+    };
+    StartupOptions options;
+    options.fileToOpen = path;
+    EXPECT_EQ(app.RunInstance(options), 0);
+    EXPECT_EQ(points, 87);
+}
+
 } // namespace
 } // namespace civ::test
