@@ -66,6 +66,9 @@ void MakeDisplayOnly(QListWidget* list) {
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // These lists are a few characters wide: a number is clipped by a pixel
+    // of padding rather than replaced by an ellipsis.
+    list->setTextElideMode(Qt::ElideNone);
 }
 
 void SetSingleRow(QListWidget* list, const QString& text) {
@@ -157,7 +160,6 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
 
     m_listAvailCost = MakeList(this, "m_listAvailCost", QStringLiteral("Pts"), 1002);
     MakeDisplayOnly(m_listAvailCost);
-    m_listAvailCost->setLayoutDirection(Qt::RightToLeft);
     // The costs scroll with the bonuses they price.
     connect(m_listAvail->verticalScrollBar(), &QScrollBar::valueChanged,
             m_listAvailCost->verticalScrollBar(), &QScrollBar::setValue);

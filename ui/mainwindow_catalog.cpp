@@ -30,7 +30,8 @@ void CTarnvaleCivilizationEditorDlg::OnSelchangeCategory() {
     for (const ViewRow& row :
          m_civ.CategoryView(std::string_view(category.data(), category.size()))) {
         m_listAvail->addItem(FromLabel(row.name));
-        m_listAvailCost->addItem(QString::number(row.cost));
+        auto* cost = new QListWidgetItem(QString::number(row.cost), m_listAvailCost);
+        cost->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Written only while the category lists a bonus, so a category with
         // nothing left keeps showing the last increment.
         m_listIncrement->clear();
