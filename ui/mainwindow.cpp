@@ -30,6 +30,11 @@ QRect PxRect(int id) {
     return ToQRect(layout::controlPx(id));
 }
 
+QString ButtonText(int id) {
+    const std::string_view text = layout::control(id).text;
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 // Dark ink on parchment: the lists stay legible over any part of the picture.
 QPalette ControlPalette(const QPalette& base) {
     QPalette p = base;
@@ -136,13 +141,10 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     connect(m_listAvail, &QListWidget::itemDoubleClicked, this,
             &CTarnvaleCivilizationEditorDlg::OnAdd);
 
-    m_buttonAdd = new CFaceButton(QStringLiteral(">>"), this);
-    m_buttonAdd->setGeometry(PxRect(1005));
-    connect(m_buttonAdd, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnAdd);
-
-    m_buttonRemove = new CFaceButton(QStringLiteral("<<"), this);
-    m_buttonRemove->setGeometry(PxRect(1006));
-    connect(m_buttonRemove, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnRemove);
+    m_buttonAdd = PlaceButton(new CFaceButton(ButtonText(1005), this), 1005,
+                              &CTarnvaleCivilizationEditorDlg::OnAdd);
+    m_buttonRemove = PlaceButton(new CFaceButton(ButtonText(1006), this), 1006,
+                                 &CTarnvaleCivilizationEditorDlg::OnRemove);
 
     m_editCivName = new QLineEdit(this);
     m_editCivName->setObjectName(QStringLiteral("m_editCivName"));
@@ -150,13 +152,10 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_editCivName->setGeometry(PxRect(1008));
     m_editCivName->setMaxLength(kMaxNameLength);
 
-    m_buttonSave = new CFaceButton(QStringLiteral("Save"), this);
-    m_buttonSave->setGeometry(PxRect(1009));
-    connect(m_buttonSave, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnSave);
-
-    m_buttonOk = new CFaceButton(QStringLiteral("Ok"), this);
-    m_buttonOk->setGeometry(PxRect(1));
-    connect(m_buttonOk, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnOK);
+    m_buttonSave = PlaceButton(new CFaceButton(ButtonText(1009), this), 1009,
+                               &CTarnvaleCivilizationEditorDlg::OnSave);
+    m_buttonOk =
+        PlaceButton(new CFaceButton(ButtonText(1), this), 1, &CTarnvaleCivilizationEditorDlg::OnOK);
 
     m_listAvailCost = MakeList(this, "m_listAvailCost", QStringLiteral("Pts"), 1002);
     MakeDisplayOnly(m_listAvailCost);
@@ -180,24 +179,15 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
         }
     });
 
-    m_buttonNew = new CFaceButton(QStringLiteral("New"), this);
-    m_buttonNew->setGeometry(PxRect(1018));
-    connect(m_buttonNew, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnNew);
-
-    m_buttonOpen = new CFaceButton(QStringLiteral("Open"), this);
-    m_buttonOpen->setGeometry(PxRect(1022));
-    connect(m_buttonOpen, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnOpen);
-
-    m_buttonAbout = new QPushButton(QStringLiteral("About"), this);
-    m_buttonAbout->setGeometry(PxRect(1021));
-    m_buttonAbout->setAccessibleName(QStringLiteral("About"));
+    m_buttonNew = PlaceButton(new CFaceButton(ButtonText(1018), this), 1018,
+                              &CTarnvaleCivilizationEditorDlg::OnNew);
+    m_buttonOpen = PlaceButton(new CFaceButton(ButtonText(1022), this), 1022,
+                               &CTarnvaleCivilizationEditorDlg::OnOpen);
+    // Never shown: the About box has three other ways in.
+    m_buttonAbout = PlaceButton(new QPushButton(ButtonText(1021), this), 1021,
+                                &CTarnvaleCivilizationEditorDlg::OnAbout);
+    m_buttonAbout->setAccessibleName(m_buttonAbout->text());
     m_buttonAbout->hide();
-    connect(m_buttonAbout, &QPushButton::clicked, this, &CTarnvaleCivilizationEditorDlg::OnAbout);
-
-    for (QPushButton* b : {m_buttonAdd, m_buttonRemove, m_buttonSave, m_buttonOk, m_buttonNew,
-                           m_buttonOpen, m_buttonAbout}) {
-        b->setObjectName(QStringLiteral("button ") + b->text());
-    }
 
     // Created last and lowered, so it lies beneath every control; the window
     // itself takes the mouse where the picture shows.
@@ -210,6 +200,16 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_staticBackground->setPixmap(QPixmap(QStringLiteral(":/background.png")));
     m_staticBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_staticBackground->lower();
+}
+
+QPushButton*
+CTarnvaleCivilizationEditorDlg::PlaceButton(QPushButton* button, int id,
+                                            void (CTarnvaleCivilizationEditorDlg::*handler)()) {
+    // Named after its text, for tests; the face buttons' accessible names too.
+    button->setObjectName(QStringLiteral("button ") + button->text());
+    button->setGeometry(PxRect(id));
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
 }
 
 void CTarnvaleCivilizationEditorDlg::ShowPoints() {

@@ -74,6 +74,8 @@ public slots:
 
 private:
     void CreateControls();
+    QPushButton* PlaceButton(QPushButton* button, int id,
+                             void (CTarnvaleCivilizationEditorDlg::*handler)());
     void RebuildChosenList();
     void ShowPoints();
     void ResetCivilization();

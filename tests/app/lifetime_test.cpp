@@ -17,50 +17,6 @@ namespace {
 
 using Proxy = CTarnvaleCivilizationEditorDlgAutoProxy;
 
-// Picks the context menu's Close as a user would, once the menu is open.
-void CloseFromTheContextMenu(TestWindow& w) {
-    QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == QStringLiteral("&Close")) {
-                menu->setActiveAction(action);
-            }
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&w, &event);
-}
-
-struct CloseWay {
-    const char* name;
-    std::function<void(TestWindow&)> close;
-};
-
-const std::vector<CloseWay>& CloseWays() {
-    static const std::vector<CloseWay> ways = {
-        {"the Exit face",
-         [](TestWindow& w) {
-             QTest::mouseClick(w.Button("Ok"), Qt::LeftButton);
-         }},
-        {"Enter in the name field",
-         [](TestWindow& w) {
-             QTest::keyClick(w.NameEdit(), Qt::Key_Return);
-         }},
-        {"Escape",
-         [](TestWindow& w) {
-             QTest::keyClick(w.NameEdit(), Qt::Key_Escape);
-         }},
-        {"a close request (Alt+F4)",
-         [](TestWindow& w) {
-             w.close();
-         }},
-        {"the context menu's Close", CloseFromTheContextMenu},
-    };
-    return ways;
-}
-
 TEST(AutomationLifetime, EveryWayOfClosingOnlyHidesWhileAClientHolds) {
     CAutomationHost host(true);
     TestWindow w;

@@ -98,15 +98,6 @@ void Click(const TestWindow& w, const QString& button) {
     QTest::mouseClick(w.Button(button), Qt::LeftButton);
 }
 
-void Buy(TestWindow& w, const QString& category, const QString& bonus) {
-    SelectCategory(w.Combo(), category);
-    QListWidget* avail = w.List("m_listAvail");
-    const auto found = avail->findItems(bonus, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << bonus.toStdString();
-    ClickRow(avail, avail->row(found.first()));
-    Click(w, QStringLiteral(">>"));
-}
-
 void TypeName(TestWindow& w, const QString& name) {
     w.NameEdit()->clear();
     QTest::keyClicks(w.NameEdit(), name);

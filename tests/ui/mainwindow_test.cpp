@@ -17,16 +17,6 @@ QString Label(std::string_view s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-// Selects a bonus of the shown category and presses ">>".
-void Buy(TestWindow& w, const QString& category, const QString& bonus) {
-    SelectCategory(w.Combo(), category);
-    QListWidget* avail = w.List("m_listAvail");
-    const auto found = avail->findItems(bonus, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << bonus.toStdString();
-    ClickRow(avail, avail->row(found.first()));
-    QTest::mouseClick(w.Button(">>"), Qt::LeftButton);
-}
-
 TEST(MainWindow, StartsWithTheFirstCategoryAndTheWholeBudget) {
     TestWindow w;
     EXPECT_EQ(w.windowTitle(), "Tarnvale Civilization Editor");
@@ -259,33 +249,7 @@ TEST(MainWindow, TheNameFieldTakesNoMoreThan22Characters) {
 // Each way of closing the window ends its run when no automation client
 // holds the program.
 TEST(MainWindow, EveryWayOfClosingEndsTheWindow) {
-    const std::vector<std::pair<const char*, std::function<void(TestWindow&)>>> ways{
-        {"Exit face",
-         [](TestWindow& w) {
-             QTest::mouseClick(w.Button("Ok"), Qt::LeftButton);
-         }},
-        {"Enter in the name field",
-         [](TestWindow& w) {
-             QTest::keyClick(w.NameEdit(), Qt::Key_Return);
-         }},
-        {"Enter in a list",
-         [](TestWindow& w) {
-             QTest::keyClick(w.List("m_listAvail"), Qt::Key_Enter);
-         }},
-        {"Enter in the drop-down",
-         [](TestWindow& w) {
-             QTest::keyClick(w.Combo(), Qt::Key_Return);
-         }},
-        {"Escape",
-         [](TestWindow& w) {
-             QTest::keyClick(w.List("m_listChosen"), Qt::Key_Escape);
-         }},
-        {"close request",
-         [](TestWindow& w) {
-             w.close();
-         }},
-    };
-    for (const auto& [name, close] : ways) {
+    for (const auto& [name, close] : CloseWays()) {
         TestWindow w;
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

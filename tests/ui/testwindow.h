@@ -6,12 +6,18 @@
 
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace civ::test {
@@ -80,6 +86,69 @@ inline void DoubleClickRow(QListWidget* list, int row) {
 
 inline void SelectCategory(QComboBox* combo, const QString& label) {
     combo->setCurrentIndex(combo->findText(label));
+}
+
+// Selects a bonus of the shown category and presses ">>".
+inline void Buy(TestWindow& w, const QString& category, const QString& bonus) {
+    SelectCategory(w.Combo(), category);
+    QListWidget* avail = w.List("m_listAvail");
+    const auto found = avail->findItems(bonus, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << bonus.toStdString();
+    ClickRow(avail, avail->row(found.first()));
+    QTest::mouseClick(w.Button(">>"), Qt::LeftButton);
+}
+
+// Picks the context menu's Close as a user would, once the menu is open.
+inline void CloseFromTheContextMenu(TestWindow& w) {
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("&Close")) {
+                menu->setActiveAction(action);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&w, &event);
+}
+
+struct CloseWay {
+    const char* name;
+    std::function<void(TestWindow&)> close;
+};
+
+// Every way a user can close the window.
+inline const std::vector<CloseWay>& CloseWays() {
+    static const std::vector<CloseWay> ways = {
+        {"the Exit face",
+         [](TestWindow& w) {
+             QTest::mouseClick(w.Button("Ok"), Qt::LeftButton);
+         }},
+        {"Enter in the name field",
+         [](TestWindow& w) {
+             QTest::keyClick(w.NameEdit(), Qt::Key_Return);
+         }},
+        {"Enter in a list",
+         [](TestWindow& w) {
+             QTest::keyClick(w.List("m_listAvail"), Qt::Key_Enter);
+         }},
+        {"Enter in the drop-down",
+         [](TestWindow& w) {
+             QTest::keyClick(w.Combo(), Qt::Key_Return);
+         }},
+        {"Escape",
+         [](TestWindow& w) {
+             QTest::keyClick(w.List("m_listChosen"), Qt::Key_Escape);
+         }},
+        {"a close request (Alt+F4)",
+         [](TestWindow& w) {
+             w.close();
+         }},
+        {"the context menu's Close", CloseFromTheContextMenu},
+    };
+    return ways;
 }
 
 } // namespace civ::test
