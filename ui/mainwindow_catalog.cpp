@@ -88,8 +88,11 @@ void CTarnvaleCivilizationEditorDlg::ResetCivilization() {
 void CTarnvaleCivilizationEditorDlg::RebuildChosenList() {
     m_listChosen->clear();
     for (const ChosenRow& row : m_civ.ChosenRows()) {
-        m_listChosen->addItem(QString::fromStdString(row.costText) + QStringLiteral("   ") +
-                              FromLabel(row.label));
+        auto* item = new QListWidgetItem(QString::fromStdString(row.costText) +
+                                             QStringLiteral("   ") + FromLabel(row.label),
+                                         m_listChosen);
+        // The longer category labels do not fit the list's width.
+        item->setToolTip(item->text());
     }
 }
 
