@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
@@ -41,6 +42,9 @@ struct Parser {
     QCommandLineOption version = parser.addVersionOption();
 
     Parser() {
+        // Qt's own options (-reverse, -stylesheet) are single-dash words, not
+        // runs of one-letter options such as -v.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         // The automation switches do not follow the parser's syntax, so the
         // description names them; TakeAutomationSwitches takes them out.
         parser.setApplicationDescription(QStringLiteral(
@@ -172,8 +176,17 @@ void CTarnvaleCivilizationEditorApp::ShowMessage(const QString& text, QMessageBo
     box.exec();
 }
 
+void RunUntilFinished(QDialog& dialog) {
+    // Not exec(): hiding a dialog ends its exec loop, and a window that an
+    // automation client holds is only hidden by every close.
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec(QEventLoop::DialogExec);
+}
+
 void CTarnvaleCivilizationEditorApp::RunModal(CTarnvaleCivilizationEditorDlg& dialog) {
-    dialog.exec();
+    RunUntilFinished(dialog);
 }
 
 } // namespace civ

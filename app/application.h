@@ -5,6 +5,7 @@
 #include <optional>
 
 class QDBusConnection;
+class QDialog;
 
 namespace civ {
 
@@ -27,6 +28,10 @@ std::optional<int> AnswerInfoOptions(const QStringList& arguments);
 // Parses the rest of the command line into `options`. Answers an exit code
 // when the program must end at once (a bad option, more than one file).
 std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions& options);
+
+// Runs the window until it finishes (accepted, rejected or ended by the last
+// automation client); hiding it does not end the run.
+void RunUntilFinished(QDialog& dialog);
 
 // Shown when a copy started by automation cannot serve its client.
 inline QString AutomationFailedText() {

@@ -1,6 +1,7 @@
 // The proxy and the window without a bus: how a held object keeps the window
 // hiding, and what its last release does.
 
+#include "app/application.h"
 #include "app/autoproxy.h"
 #include "ui/testwindow.h"
 
@@ -40,6 +41,37 @@ TEST(AutomationLifetime, EveryWayOfClosingOnlyHidesWhileAClientHolds) {
     EXPECT_EQ(w.m_pAutoProxy, nullptr);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(host.UserControl());
+}
+
+// The window's real run, as start-up runs it: each close happens on its own
+// turn of the run's loop, so a close that ended the run would end it before
+// the release.
+TEST(AutomationLifetime, TheWindowsRunOutlastsEveryCloseUntilTheLastRelease) {
+    CAutomationHost host(true);
+    TestWindow w;
+    host.SetMainWindow(&w);
+    auto proxy = std::make_unique<Proxy>(host);
+    QObject turns; // cancels the remaining turns should the run end early
+    std::vector<std::string> stillShownAfter;
+
+    std::function<void(std::size_t)> turn = [&](std::size_t i) {
+        if (i == CloseWays().size()) {
+            proxy.reset();
+            return;
+        }
+        w.show();
+        CloseWays()[i].close(w);
+        if (w.isVisible()) {
+            stillShownAfter.push_back(CloseWays()[i].name);
+        }
+        QTimer::singleShot(0, &turns, [&turn, i] { turn(i + 1); });
+    };
+    QTimer::singleShot(0, &turns, [&turn] { turn(0); });
+    RunUntilFinished(w);
+
+    EXPECT_EQ(proxy, nullptr) << "the run ended while a client held the window";
+    EXPECT_TRUE(stillShownAfter.empty()) << stillShownAfter.front();
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST(AutomationLifetime, EveryWayOfClosingClosesWhenNoClientHolds) {

@@ -68,7 +68,14 @@ TEST(Startup, ParsesTheRestOfTheCommandLine) {
     }
     // Only --help and --version end the program before a window system is
     // needed; Qt's own options are left for the application object.
-    EXPECT_EQ(AnswerInfoOptions({p, "-platform", "offscreen", "Rome.civ"}), std::nullopt);
+    for (const QStringList& qtOptions :
+         {QStringList{"-platform", "offscreen"}, QStringList{"-reverse"},
+          QStringList{"-stylesheet", "x.qss"}, QStringList{"-platformtheme", "gtk3"},
+          QStringList{"-visual", "x"}}) {
+        EXPECT_EQ(AnswerInfoOptions(QStringList{p} + qtOptions + QStringList{"Rome.civ"}),
+                  std::nullopt)
+            << qtOptions.join(' ').toStdString();
+    }
     testing::internal::CaptureStdout();
     EXPECT_EQ(AnswerInfoOptions({p, "--version"}), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tarnvale Civilization Editor 1.0.0.5\n");
