@@ -1,37 +1,25 @@
-# Thin wrapper: every target installs what is missing, configures and builds.
-BUILD_DIR ?= build
-ASAN_DIR  ?= build-asan
-JOBS      ?= $(shell nproc)
-CMAKE_ARGS ?=
+# Shortcuts for the scripts in scripts/, which do the real work (and install
+# what is missing, so a fresh machine needs no make to use them).
+.PHONY: run test test-asan fuzz screenshot format clean
 
-.PHONY: run test test-asan fuzz deps build format screenshot clean
+run:
+	scripts/run.sh
 
-deps:
-	@scripts/install-deps.sh
+test:
+	scripts/test.sh
 
-$(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
-
-build: deps $(BUILD_DIR)/build.ninja
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-
-run: build
-	$(BUILD_DIR)/app/tarnvale-civ-editor
-
-test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-
-test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCIV_SANITIZE=ON $(CMAKE_ARGS)
-	cmake --build $(ASAN_DIR) -j $(JOBS)
-	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+test-asan:
+	scripts/test.sh --asan
 
 fuzz:
-	@scripts/install-deps.sh --ci
 	scripts/fuzz.sh
 
+screenshot:
+	scripts/screenshot.sh
+
 format:
+	scripts/install-deps.sh --ci
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) build-fuzz
+	rm -rf build build-asan build-fuzz

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install-deps.sh --ci
+
 build=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 

@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make pkg-config
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+  libgtest-dev libbenchmark-dev libicu-dev
   dbus-daemon fonts-dejavu-core
 )
 for extra in "$@"; do
@@ -31,11 +31,15 @@ if ! command -v apt-get >/dev/null; then
   echo "install-deps: apt-get not found; install these packages by hand: ${missing[*]}" >&2
   exit 1
 fi
-sudo=()
+as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [[ $(id -u) -ne 0 ]]; then
-  sudo=(sudo)
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: these packages are missing and sudo is not available; as root, run:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo "${as_root[@]}")
 fi
 echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

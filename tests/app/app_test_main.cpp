@@ -1,6 +1,7 @@
 #include "app/automationfactory.h"
+#include "testenv.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <cstdio>
@@ -37,12 +38,5 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--hold-client") == 0) {
         return HoldClient(argc, argv);
     }
-    // The windows need an application object, and these tests need no
-    // display: ctest sets the offscreen platform, and so does a run by hand.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return civ::test::RunWidgetTests(argc, argv);
 }

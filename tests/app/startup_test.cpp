@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/automationfactory.h"
 #include "privatebus.h"
+#include "testenv.h"
 #include "ui/mainwindow.h"
 
 #include <QCoreApplication>
@@ -176,12 +177,13 @@ class StartupWithData : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_data.isValid());
-        qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+        m_env.emplace("XDG_DATA_HOME", m_data.path().toLocal8Bit());
     }
     QString ActivationFile() const {
         return m_data.filePath("dbus-1/services/TarnvaleCivilizationEditor.Application.service");
     }
     QTemporaryDir m_data;
+    std::optional<ScopedEnv> m_env;
 };
 
 TEST_F(StartupWithData, AutomationStartWithoutTheBusShowsTheFailureAndNoWindow) {

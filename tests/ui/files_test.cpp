@@ -1,6 +1,7 @@
 // Save and Open through the window, on files in a temporary game folder.
 
 #include "catalog/bonuscatalog.h"
+#include "testenv.h"
 #include "testwindow.h"
 
 #include <QDir>
@@ -14,33 +15,6 @@
 
 namespace civ::test {
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
-        if (value.isNull()) {
-            qunsetenv(name);
-        } else {
-            qputenv(name, value);
-        }
-    }
-    ~ScopedEnv() {
-        if (m_wasSet) {
-            qputenv(m_name, m_old);
-        } else {
-            qunsetenv(m_name);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    bool m_wasSet;
-    QByteArray m_old;
-};
 
 QByteArray Bytes(std::initializer_list<int> values) {
     QByteArray out;

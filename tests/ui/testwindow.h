@@ -98,16 +98,23 @@ inline void Buy(TestWindow& w, const QString& category, const QString& bonus) {
     QTest::mouseClick(w.Button(">>"), Qt::LeftButton);
 }
 
-// Picks the context menu's Close as a user would, once the menu is open.
+// Picks the context menu's Close as a user would, once the menu is open; a
+// menu without it is closed, so the test fails instead of hanging.
 inline void CloseFromTheContextMenu(TestWindow& w) {
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
+        QAction* close = nullptr;
         for (QAction* action : menu->actions()) {
             if (action->text() == QStringLiteral("&Close")) {
-                menu->setActiveAction(action);
+                close = action;
             }
         }
+        if (close == nullptr) {
+            menu->close();
+            FAIL() << "the context menu has no Close";
+        }
+        menu->setActiveAction(close);
         QTest::keyClick(menu, Qt::Key_Return);
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));

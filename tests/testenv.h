@@ -1,0 +1,62 @@
+#pragma once
+
+// What the window and start-up tests share about their process: an
+// environment of their own, so no test reads or writes the user's files.
+
+#include <QApplication>
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace civ::test {
+
+// Sets an environment variable (or unsets it, for a null value) for the life
+// of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    ~ScopedEnv() {
+        if (m_wasSet) {
+            qputenv(m_name, m_old);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
+
+// Runs the tests with widgets on the offscreen platform (no display needed),
+// a home, data folder and Wine prefix of their own, and no game folder.
+inline int RunWidgetTests(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        return 1;
+    }
+    const QByteArray path = home.path().toLocal8Bit();
+    qputenv("HOME", path);
+    qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("WINEPREFIX", path + "/.wine");
+    qunsetenv("TARNVALE_DIR");
+
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace civ::test
