@@ -67,6 +67,12 @@ CAutomationFactory::CAutomationFactory(const QDBusConnection& connection, CAutom
     new CClassFactoryAdaptor(this);
     connect(&m_clients, &QDBusServiceWatcher::serviceUnregistered, this,
             &CAutomationFactory::ClientGone);
+    // A bus that goes away takes every client with it; without this a copy
+    // whose window only hides would run on, unseen, for ever. The bus's own
+    // signal has only this string form of connection.
+    m_connection.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                         QStringLiteral("org.freedesktop.DBus.Local"),
+                         QStringLiteral("Disconnected"), this, SLOT(BusLost()));
 }
 
 CAutomationFactory::~CAutomationFactory() {
@@ -138,6 +144,12 @@ void CAutomationFactory::ClientGone(const QString& client) {
             Drop(it);
         }
         it = next;
+    }
+}
+
+void CAutomationFactory::BusLost() {
+    while (!m_objects.empty()) {
+        Drop(m_objects.begin());
     }
 }
 

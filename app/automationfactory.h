@@ -39,6 +39,9 @@ public:
     QDBusObjectPath CreateInstance();
     void Release(const QDBusObjectPath& object);
 
+private slots:
+    void BusLost();
+
 private:
     struct HeldObject {
         QString client; // unique bus name of the client holding it

@@ -153,6 +153,19 @@ TEST(Automation, AClientKilledWhileHoldingEndsTheCopy) {
     EXPECT_TRUE(Ended(copy));
 }
 
+TEST(Automation, ACopyWhoseBusGoesAwayEnds) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Started());
+    QProcess* copy = bus.StartEditor({"-Embedding"});
+    ASSERT_TRUE(WaitFor([&] { return bus.HasOwner(kService); }));
+    QProcess* holder =
+        bus.Start(QCoreApplication::applicationFilePath(), {"--hold-client", bus.Address()});
+    ASSERT_TRUE(holder->waitForReadyRead(kLongWaitMs));
+
+    bus.KillDaemon();
+    EXPECT_TRUE(Ended(copy));
+}
+
 TEST(Automation, TheBusStartsACopyPerRequestThroughTheActivationFile) {
     PrivateBus bus;
     ASSERT_TRUE(bus.Started());

@@ -92,6 +92,11 @@ QString PrivateBus::ActivationFile() const {
            QStringLiteral("/dbus-1/services/TarnvaleCivilizationEditor.Application.service");
 }
 
+void PrivateBus::KillDaemon() {
+    m_daemon.kill();
+    m_daemon.waitForFinished(kLongWaitMs);
+}
+
 QProcessEnvironment PrivateBus::Environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);

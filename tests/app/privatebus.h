@@ -37,6 +37,10 @@ public:
 
     bool HasOwner(const QString& name);
 
+    // The bus itself goes away, as when the session ends; what it started
+    // stays, and is still killed with this object.
+    void KillDaemon();
+
 private:
     QProcessEnvironment Environment() const;
 
