@@ -52,11 +52,13 @@ ReadResult DecodeCivFile(std::span<const std::uint8_t> bytes) {
     for (std::size_t i = 0; i < count; ++i) {
         content.ids.push_back(ReadInt32(bytes, idsAt + kFieldSize * i));
     }
-    return {std::move(content), ReadError::TooLarge};
+    return {std::move(content), ReadError::None};
 }
 
 std::string DescribeReadError(ReadError error) {
     switch (error) {
+    case ReadError::None:
+        break;
     case ReadError::TooLarge:
         return "it is larger than any Civilization file can be (" + std::to_string(kMaxFileSize) +
                " bytes at most).";

@@ -28,6 +28,7 @@ struct CivFileContent {
 };
 
 enum class ReadError {
+    None,
     TooLarge,
     NoNameLength, // shorter than the name length's field
     NameCut,      // ends within the name
@@ -39,7 +40,7 @@ enum class ReadError {
 // file; nothing in between.
 struct ReadResult {
     std::optional<CivFileContent> content;
-    ReadError error = ReadError::TooLarge; // meaningful only without content
+    ReadError error = ReadError::None; // why there is no content
 };
 
 // Reads the name's length and the count from the low byte of their fields,

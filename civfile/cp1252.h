@@ -11,8 +11,8 @@ namespace civ::civfile {
 
 // Every byte has a character: the five bytes the code page leaves unassigned
 // (81, 8D, 8F, 90, 9D) stand for the C1 control characters of the same
-// value, as the Windows converters have it, so any name read from a file
-// comes back byte for byte when it is written again.
+// value, as the Windows converters have it, so decoding a name loses
+// nothing.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
 // Empty when the text is not valid UTF-8 or holds a character the code page

@@ -98,7 +98,9 @@ constexpr const Control& control(int id) {
             return c;
         }
     }
-    throw "no such control"; // a compile-time error where used in constexpr
+    // A programming error: it fails to compile in a constant expression and
+    // ends the program at run time.
+    throw "no such control";
 }
 
 constexpr PxRect controlPx(int id) {

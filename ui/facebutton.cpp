@@ -1,5 +1,6 @@
 #include "ui/facebutton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace civ {
@@ -11,6 +12,17 @@ CFaceButton::CFaceButton(const QString& text, QWidget* parent) : QPushButton(tex
     // clicking a painted face should; Tab still reaches the button.
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
+}
+
+// Not being the dialog's auto-default, the button takes Enter itself while
+// it has the focus.
+void CFaceButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CFaceButton::paintEvent(QPaintEvent*) {

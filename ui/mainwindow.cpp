@@ -138,13 +138,14 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
             &CTarnvaleCivilizationEditorDlg::OnSelchangeCategory);
 
     m_listAvail = MakeList(this, "m_listAvail", QStringLiteral("Available Attributes"), 1000);
+    m_listAvail->viewport()->installEventFilter(this);
     connect(m_listAvail, &QListWidget::itemDoubleClicked, this,
             &CTarnvaleCivilizationEditorDlg::OnAdd);
 
-    m_buttonAdd = PlaceButton(new CFaceButton(ButtonText(1005), this), 1005,
-                              &CTarnvaleCivilizationEditorDlg::OnAdd);
-    m_buttonRemove = PlaceButton(new CFaceButton(ButtonText(1006), this), 1006,
-                                 &CTarnvaleCivilizationEditorDlg::OnRemove);
+    PlaceButton(new CFaceButton(ButtonText(1005), this), 1005,
+                &CTarnvaleCivilizationEditorDlg::OnAdd);
+    PlaceButton(new CFaceButton(ButtonText(1006), this), 1006,
+                &CTarnvaleCivilizationEditorDlg::OnRemove);
 
     m_editCivName = new QLineEdit(this);
     m_editCivName->setObjectName(QStringLiteral("m_editCivName"));
@@ -152,10 +153,9 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_editCivName->setGeometry(PxRect(1008));
     m_editCivName->setMaxLength(kMaxNameLength);
 
-    m_buttonSave = PlaceButton(new CFaceButton(ButtonText(1009), this), 1009,
-                               &CTarnvaleCivilizationEditorDlg::OnSave);
-    m_buttonOk =
-        PlaceButton(new CFaceButton(ButtonText(1), this), 1, &CTarnvaleCivilizationEditorDlg::OnOK);
+    PlaceButton(new CFaceButton(ButtonText(1009), this), 1009,
+                &CTarnvaleCivilizationEditorDlg::OnSave);
+    PlaceButton(new CFaceButton(ButtonText(1), this), 1, &CTarnvaleCivilizationEditorDlg::OnOK);
 
     m_listAvailCost = MakeList(this, "m_listAvailCost", QStringLiteral("Pts"), 1002);
     MakeDisplayOnly(m_listAvailCost);
@@ -172,6 +172,7 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_listIncrement->setEnabled(false);
 
     m_listChosen = MakeList(this, "m_listChosen", QStringLiteral("Selected Attributes"), 1017);
+    m_listChosen->viewport()->installEventFilter(this);
     connect(m_listChosen, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         // A header row stays; a bonus row goes back as with "<<".
         if (!m_civ.ChosenRows().at(std::size_t(m_listChosen->row(item))).IsHeader()) {
@@ -179,15 +180,15 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
         }
     });
 
-    m_buttonNew = PlaceButton(new CFaceButton(ButtonText(1018), this), 1018,
-                              &CTarnvaleCivilizationEditorDlg::OnNew);
-    m_buttonOpen = PlaceButton(new CFaceButton(ButtonText(1022), this), 1022,
-                               &CTarnvaleCivilizationEditorDlg::OnOpen);
-    // Never shown: the About box has three other ways in.
-    m_buttonAbout = PlaceButton(new QPushButton(ButtonText(1021), this), 1021,
-                                &CTarnvaleCivilizationEditorDlg::OnAbout);
-    m_buttonAbout->setAccessibleName(m_buttonAbout->text());
-    m_buttonAbout->hide();
+    PlaceButton(new CFaceButton(ButtonText(1018), this), 1018,
+                &CTarnvaleCivilizationEditorDlg::OnNew);
+    PlaceButton(new CFaceButton(ButtonText(1022), this), 1022,
+                &CTarnvaleCivilizationEditorDlg::OnOpen);
+    // Never shown: the menu entry and F1 are the ways in to the About box.
+    QPushButton* about = PlaceButton(new QPushButton(ButtonText(1021), this), 1021,
+                                     &CTarnvaleCivilizationEditorDlg::OnAbout);
+    about->setAccessibleName(about->text());
+    about->hide();
 
     // Created last and lowered, so it lies beneath every control; the window
     // itself takes the mouse where the picture shows.
@@ -208,6 +209,9 @@ CTarnvaleCivilizationEditorDlg::PlaceButton(QPushButton* button, int id,
     // Named after its text, for tests; the face buttons' accessible names too.
     button->setObjectName(QStringLiteral("button ") + button->text());
     button->setGeometry(PxRect(id));
+    // The window has no default button: Enter anywhere but on a focused
+    // button means OK.
+    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
 }
@@ -265,7 +269,7 @@ void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
         // No default button: Enter means OK. A focused button has already
         // taken Enter for itself.
-        if ((mods & ~Qt::KeypadModifier) == 0) {
+        if (mods == 0) {
             OnOK();
             return;
         }
@@ -280,6 +284,17 @@ void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
         break;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool CTarnvaleCivilizationEditorDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Only the left button's double-click buys or gives back, as in the
+    // platform's own lists; no other button spends points by accident.
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton &&
+        (watched == m_listAvail->viewport() || watched == m_listChosen->viewport())) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CTarnvaleCivilizationEditorDlg::mouseMoveEvent(QMouseEvent* event) {

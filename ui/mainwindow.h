@@ -65,6 +65,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -84,18 +85,11 @@ private:
 
     QComboBox* m_comboCategory = nullptr;
     QListWidget* m_listAvail = nullptr;
-    QPushButton* m_buttonAdd = nullptr;
-    QPushButton* m_buttonRemove = nullptr;
     QLineEdit* m_editCivName = nullptr;
-    QPushButton* m_buttonSave = nullptr;
-    QPushButton* m_buttonOk = nullptr;
     QListWidget* m_listAvailCost = nullptr;
     QListWidget* m_listPoints = nullptr;
     QListWidget* m_listIncrement = nullptr;
     QListWidget* m_listChosen = nullptr;
-    QPushButton* m_buttonNew = nullptr;
-    QPushButton* m_buttonOpen = nullptr;
-    QPushButton* m_buttonAbout = nullptr;
     QLabel* m_staticBackground = nullptr;
 
     CCivilization m_civ;

@@ -46,19 +46,20 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
 
 void CTarnvaleCivilizationEditorDlg::OnSave() {
     m_strCivName = m_editCivName->text();
-    if (m_strCivName.isEmpty()) {
-        ShowMessage(QStringLiteral("You must enter a Civilization name!"), QMessageBox::NoIcon);
-        return;
-    }
     const civfile::NameCheck name = civfile::CheckNameForSaving(m_strCivName.toStdString());
     if (name.problem != civfile::NameProblem::None) {
-        ShowMessage(FromUtf8(name.message), QMessageBox::Warning);
+        // A missing name is a reminder; the others say what cannot be.
+        ShowMessage(FromUtf8(name.message), name.problem == civfile::NameProblem::Empty
+                                                ? QMessageBox::NoIcon
+                                                : QMessageBox::Warning);
         return;
     }
     const QString path = m_strCivFolder + m_strCivName + QStringLiteral(".civ");
     const std::vector<std::int32_t> ids = m_civ.IdsToSave();
     const auto bytes = civfile::EncodeCivFile(name.cp1252, ids);
     if (!bytes) {
+        // Not reached with this catalog and the field's 22 characters; the
+        // codec refuses what its reader could not take back.
         ShowMessage(CannotSave(path, QStringLiteral("it has more bonuses than a file can hold.")),
                     QMessageBox::Warning);
         return;
@@ -135,8 +136,11 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& path) {
 
     ResetCivilization();
     m_civ.ApplyFileIds(read.content->ids);
-    // At the caret of the emptied field, which keeps at most its own length.
-    m_editCivName->insert(FromUtf8(civfile::Cp1252ToUtf8(read.content->name)));
+    // The field keeps at most its own length. Set, not typed in, so its undo
+    // cannot bring back the previous civilization's name over this one's
+    // bonuses. (The reset above also starts the catalog afresh, which the
+    // ids' application does again; both are cheap and keep the steps apart.)
+    m_editCivName->setText(FromUtf8(civfile::Cp1252ToUtf8(read.content->name)));
     ShowPoints();
     OnSelchangeCategory();
     RebuildChosenList();

@@ -115,6 +115,7 @@ TEST(CivFormat, ReadsAndWritesTheExampleFiles) {
         SCOPED_TRACE(file.what);
         const ReadResult read = DecodeCivFile(file.bytes);
         ASSERT_TRUE(read.content.has_value()) << DescribeReadError(read.error);
+        EXPECT_EQ(read.error, ReadError::None);
         EXPECT_EQ(read.content->name, file.name);
         EXPECT_EQ(read.content->ids, file.ids);
 

@@ -170,7 +170,7 @@ TEST_F(FilesTest, SaveRefusesAnEmptyNameAndNamesThatAreNoFileNames) {
         window->messages.clear();
         window->NameEdit()->setText(c.name);
         Click(*window, QStringLiteral("Save"));
-        EXPECT_EQ(Messages(), QStringList{c.message});
+        ASSERT_EQ(Messages(), QStringList{c.message});
         EXPECT_EQ(window->messages.at(0).icon,
                   c.name.isEmpty() ? QMessageBox::NoIcon : QMessageBox::Warning);
         EXPECT_EQ(Files(), QStringList());
@@ -383,7 +383,7 @@ TEST_F(FilesTest, ADamagedFileLeavesEverythingAsItWas) {
         Click(*window, QStringLiteral("Open"));
         const QString path = QDir::toNativeSeparators(File(c.file));
         const QString prefix = c.bytes.isNull() ? QStringLiteral("Could not open \"") : "\"";
-        EXPECT_EQ(Messages(), QStringList{prefix + path + c.expected});
+        ASSERT_EQ(Messages(), QStringList{prefix + path + c.expected});
         EXPECT_EQ(window->messages.at(0).icon, QMessageBox::Warning);
         EXPECT_EQ(WhatIsShown(*window), before);
     }

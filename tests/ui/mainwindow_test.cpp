@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace civ::test {
@@ -65,6 +66,11 @@ TEST(MainWindow, ControlsSitAtTheTemplatePositionsWithTheirNames) {
     }
     EXPECT_EQ(w.Combo()->accessibleName(), "Category");
     EXPECT_EQ(w.Combo()->pos(), QPoint(9, 23));
+    // A few places in pixels, so a wrong number in the layout table shows.
+    EXPECT_EQ(w.List("m_listAvail")->geometry(), QRect(30, 65, 168, 189));
+    EXPECT_EQ(w.List("m_listChosen")->geometry(), QRect(273, 65, 186, 189));
+    EXPECT_EQ(w.Button(">>")->geometry(), QRect(216, 135, 36, 23));
+    EXPECT_EQ(w.Button("Ok")->geometry(), QRect(384, 263, 75, 23));
     EXPECT_FALSE(w.Combo()->isEditable());
     EXPECT_EQ(w.NameEdit()->maxLength(), 22);
     QPushButton* about = w.Button("About");
@@ -214,6 +220,46 @@ TEST(MainWindow, DoubleClicksBuyAndGiveBack) {
     DoubleClickRow(chosen, 1);
     EXPECT_TRUE(Rows(chosen).isEmpty());
     EXPECT_EQ(Rows(w.List("m_listPoints")), QStringList{"100"});
+
+    // Only the left button's: another button's double-click spends nothing.
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        const QPoint at = avail->visualItemRect(avail->item(1)).center();
+        QTest::mouseClick(avail->viewport(), button, {}, at);
+        QTest::mouseDClick(avail->viewport(), button, {}, at);
+        EXPECT_TRUE(Rows(chosen).isEmpty()) << int(button);
+        EXPECT_EQ(Rows(w.List("m_listPoints")), QStringList{"100"});
+    }
+}
+
+TEST(MainWindow, MessagesCarryTheApplicationTitleAndOneOkButton) {
+    TestWindow w;
+    w.showRealMessages = true;
+    w.show();
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    QTest::mouseClick(w.Button("Save"), Qt::LeftButton); // no name yet
+    EXPECT_EQ(title, "Tarnvale Civilization Editor");
+    EXPECT_EQ(text, "You must enter a Civilization name!");
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+TEST(MainWindow, TheWindowHasNoDefaultButton) {
+    TestWindow w;
+    w.show();
+    for (QPushButton* button : w.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+    }
 }
 
 TEST(MainWindow, NewRestoresTheStartStateButKeepsTheCategory) {

@@ -35,6 +35,7 @@ public:
     int aboutBoxes = 0;
     int systemMoves = 0;
     bool showRealAboutBox = false;
+    bool showRealMessages = false;
 
     template <typename T> T* Find(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));
@@ -49,6 +50,9 @@ public:
 protected:
     void ShowMessage(const QString& text, QMessageBox::Icon icon) override {
         messages.push_back({text, icon});
+        if (showRealMessages) {
+            CTarnvaleCivilizationEditorDlg::ShowMessage(text, icon);
+        }
     }
     QString AskOpenPath(const QString& folder) override {
         askedFolder = folder;
