@@ -18,7 +18,7 @@ CFaceButton::CFaceButton(const QString& text, QWidget* parent) : QPushButton(tex
 // it has the focus.
 void CFaceButton::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

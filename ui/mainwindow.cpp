@@ -262,6 +262,7 @@ void CTarnvaleCivilizationEditorDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
+    // The keypad's Enter carries the keypad modifier; only these three count.
     const auto mods =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (event->key()) {

@@ -71,14 +71,16 @@ PrivateBus::PrivateBus() {
     if (!m_daemon.waitForStarted(kLongWaitMs) || !m_daemon.waitForReadyRead(kLongWaitMs)) {
         m_address.clear();
     }
+    // The daemon leads the group; the group outlives it if it is killed.
+    m_group = pid_t(m_daemon.processId());
 }
 
 PrivateBus::~PrivateBus() {
     for (const QString& name : m_connections) {
         QDBusConnection::disconnectFromBus(name);
     }
-    if (m_daemon.processId() > 0) {
-        ::kill(-pid_t(m_daemon.processId()), SIGKILL);
+    if (m_group > 0) {
+        ::kill(-m_group, SIGKILL);
     }
     for (auto& process : m_processes) {
         process->kill();
@@ -120,8 +122,7 @@ QProcess* PrivateBus::Start(const QString& program, const QStringList& arguments
     process->setProcessEnvironment(Environment());
     // Sanitizer reports of a copy show in the test's output.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const pid_t group = pid_t(m_daemon.processId());
-    process->setChildProcessModifier([group] { JoinGroup(group); });
+    process->setChildProcessModifier([group = m_group] { JoinGroup(group); });
     process->start(program, arguments);
     process->waitForStarted(kLongWaitMs);
     m_processes.push_back(std::move(process));

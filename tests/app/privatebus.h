@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <sys/types.h>
 #include <vector>
 
 namespace civ::test {
@@ -49,7 +50,8 @@ private:
     QString m_address;
     std::vector<std::unique_ptr<QProcess>> m_processes;
     std::vector<QString> m_connections;
-    QString m_probe; // the connection HasOwner asks through
+    QString m_probe;   // the connection HasOwner asks through
+    pid_t m_group = 0; // the process group of everything started here
 };
 
 // Waits until `done` holds, at most `ms` milliseconds; an upper bound only.

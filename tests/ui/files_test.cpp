@@ -282,6 +282,9 @@ TEST_F(FilesTest, OpeningRebuildsTheCivilizationFromTheFile) {
               QStringList({"20% Attack", "30% Build Time Decrease", "20% Cost Reduction",
                            "25% Hit Points", "20% Range", "20% Speed"}));
     EXPECT_EQ(shown.availCost, QStringList({"8", "7", "12", "8", "9", "8"}));
+    // The previous civilization's name cannot come back over these bonuses.
+    window->NameEdit()->undo();
+    EXPECT_EQ(window->NameEdit()->text(), QStringLiteral("Rome"));
 
     Click(*window, QStringLiteral("Save"));
     EXPECT_EQ(ReadFile(File(QStringLiteral("Rome.civ"))), kRomeFile);

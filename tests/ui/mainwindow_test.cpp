@@ -226,6 +226,7 @@ TEST(MainWindow, DoubleClicksBuyAndGiveBack) {
         const QPoint at = avail->visualItemRect(avail->item(1)).center();
         QTest::mouseClick(avail->viewport(), button, {}, at);
         QTest::mouseDClick(avail->viewport(), button, {}, at);
+        QTest::mouseRelease(avail->viewport(), button, {}, at);
         EXPECT_TRUE(Rows(chosen).isEmpty()) << int(button);
         EXPECT_EQ(Rows(w.List("m_listPoints")), QStringList{"100"});
     }
@@ -310,13 +311,20 @@ TEST(MainWindow, EnterOnAFocusedButtonPressesIt) {
     TestWindow w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    Buy(w, kTanks, "20% Attack");
     QSignalSpy finished(&w, &QDialog::finished);
-    w.Button("New")->setFocus();
-    QTest::keyClick(w.Button("New"), Qt::Key_Return);
-    EXPECT_EQ(finished.count(), 0);
-    EXPECT_TRUE(Rows(w.List("m_listChosen")).isEmpty());
-    EXPECT_TRUE(w.isVisible());
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        Buy(w, kTanks, "20% Attack");
+        w.Button("New")->setFocus();
+        QTest::keyClick(w.Button("New"), key, modifiers);
+        EXPECT_EQ(finished.count(), 0) << key;
+        EXPECT_TRUE(Rows(w.List("m_listChosen")).isEmpty()) << key;
+        EXPECT_TRUE(w.isVisible()) << key;
+    }
 }
 
 TEST(MainWindow, ALeftButtonDragOnThePictureMovesTheWindow) {

@@ -86,6 +86,8 @@ inline void DoubleClickRow(QListWidget* list, int row) {
     const QPoint at = list->visualItemRect(list->item(row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    // Or QTest would go on thinking the button held.
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 inline void SelectCategory(QComboBox* combo, const QString& label) {
