@@ -18,8 +18,7 @@ screenshot:
 	scripts/screenshot.sh
 
 format:
-	scripts/install-deps.sh --ci
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	scripts/format.sh
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -113,7 +113,7 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     QApplication::setApplicationVersion(QStringLiteral(CIV_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral(CIV_APP_ID));
     QApplication::setWindowIcon(AppIcon());
-    // The main window's modal run is the program's life; hiding it for an
+    // The main window's run is the program's life; hiding it for an
     // automation client must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -172,8 +172,7 @@ QDBusConnection CTarnvaleCivilizationEditorApp::SessionBus() {
 }
 
 void CTarnvaleCivilizationEditorApp::ShowMessage(const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok);
-    box.exec();
+    ShowAppMessage(nullptr, text, icon);
 }
 
 void RunUntilFinished(QDialog& dialog) {

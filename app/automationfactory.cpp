@@ -76,9 +76,7 @@ CAutomationFactory::CAutomationFactory(const QDBusConnection& connection, CAutom
 }
 
 CAutomationFactory::~CAutomationFactory() {
-    while (!m_objects.empty()) {
-        Drop(m_objects.begin());
-    }
+    DropAll();
     m_connection.unregisterObject(QLatin1String(kFactoryPath));
     if (m_bServiceRegistered) {
         m_connection.unregisterService(QLatin1String(kServiceName));
@@ -148,6 +146,10 @@ void CAutomationFactory::ClientGone(const QString& client) {
 }
 
 void CAutomationFactory::BusLost() {
+    DropAll(); // the clients went with the bus
+}
+
+void CAutomationFactory::DropAll() {
     while (!m_objects.empty()) {
         Drop(m_objects.begin());
     }

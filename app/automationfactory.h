@@ -51,6 +51,7 @@ private:
 
     void ClientGone(const QString& client);
     void Drop(std::map<QString, HeldObject>::iterator it);
+    void DropAll();
 
     QDBusConnection m_connection;
     CAutomationHost& m_host;

@@ -56,13 +56,12 @@ void CAutomationHost::EndAutomatedRun() {
     if (window == nullptr) {
         return;
     }
-    // A window under a modal box of its own is busy with the user: it stays,
-    // and closes normally from now on.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal != window) {
+    // A window under a modal box of its own (a message, the open dialog) is
+    // busy with the user: it stays, and closes normally from now on.
+    if (QApplication::activeModalWidget() != nullptr) {
         return;
     }
-    // Ends the window's modal run; start-up then destroys it.
+    // Ends the window's run; start-up then destroys it.
     window->done(QDialog::Rejected);
 }
 

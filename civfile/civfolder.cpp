@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -71,6 +74,11 @@ FolderEnvironment ProcessEnvironment() {
     return {GetEnv("TARNVALE_DIR"), GetEnv("WINEPREFIX"), GetEnv("HOME")};
 }
 
+namespace {
+
+// `dir` followed by `names`, each matched without regard to ASCII case when
+// the exact spelling does not exist, since the game was written for a file
+// system that ignores case. A name found in neither spelling is kept as is.
 fs::path MatchNamesIgnoringCase(fs::path dir, std::span<const std::string> names) {
     for (const std::string& name : names) {
         std::error_code ec;
@@ -93,6 +101,8 @@ fs::path MatchNamesIgnoringCase(fs::path dir, std::span<const std::string> names
     return dir;
 }
 
+// A Windows path ("C:\Games\Tarnvale") as a path of this system, through
+// the prefix's dosdevices drive links.
 std::optional<fs::path> WinePathToHost(const fs::path& prefix, std::string_view windowsPath) {
     // Only an absolute path with a drive letter: "C:" alone or "C:\...".
     const bool drive = windowsPath.size() >= 2 && windowsPath[1] == ':' &&
@@ -145,6 +155,8 @@ std::optional<fs::path> FindWineInstallFolder(const FolderEnvironment& env) {
     }
     return std::nullopt;
 }
+
+} // namespace
 
 fs::path FindCivFolder(const FolderEnvironment& env) {
     std::optional<fs::path> install;

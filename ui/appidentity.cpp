@@ -11,4 +11,9 @@ QIcon AppIcon() {
     return icon;
 }
 
+void ShowAppMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 } // namespace civ

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QString>
+#include <string>
+#include <string_view>
 
 namespace civ {
 
@@ -13,5 +16,17 @@ inline QString AppTitle() {
 
 // The program's icon, in the sizes it ships.
 QIcon AppIcon();
+
+// A message box as every one of the program's: the application title as
+// caption and a single OK button.
+void ShowAppMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon);
+
+// Catalog labels are plain ASCII, and so is everything the lists hold.
+inline QString FromLatin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+inline std::string ToLatin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 } // namespace civ

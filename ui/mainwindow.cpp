@@ -31,8 +31,7 @@ QRect PxRect(int id) {
 }
 
 QString ButtonText(int id) {
-    const std::string_view text = layout::control(id).text;
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return FromLatin1(layout::control(id).text);
 }
 
 // Dark ink on parchment: the lists stay legible over any part of the picture.
@@ -123,7 +122,7 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_comboCategory->setObjectName(QStringLiteral("m_comboCategory"));
     m_comboCategory->setAccessibleName(QStringLiteral("Category"));
     for (std::string_view label : kCategoryLabels) {
-        m_comboCategory->addItem(QString::fromLatin1(label.data(), qsizetype(label.size())));
+        m_comboCategory->addItem(FromLatin1(label));
     }
     const QRect comboRect = PxRect(1007);
     // The template's height is that of the open list; closed, the drop-down
@@ -349,8 +348,7 @@ void CTarnvaleCivilizationEditorDlg::ShowAboutBox() {
 }
 
 void CTarnvaleCivilizationEditorDlg::ShowMessage(const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, AppTitle(), text, QMessageBox::Ok, this);
-    box.exec();
+    ShowAppMessage(this, text, icon);
 }
 
 } // namespace civ

@@ -1,6 +1,7 @@
 // The handlers of the point budget: the category view, buying, giving back
 // and starting over.
 
+#include "ui/appidentity.h"
 #include "ui/mainwindow.h"
 
 #include <QComboBox>
@@ -10,11 +11,6 @@
 namespace civ {
 
 namespace {
-
-// Catalog labels are plain ASCII.
-QString FromLabel(std::string_view label) {
-    return QString::fromLatin1(label.data(), qsizetype(label.size()));
-}
 
 int SelectedRow(const QListWidget* list) {
     const auto selected = list->selectedItems();
@@ -26,10 +22,8 @@ int SelectedRow(const QListWidget* list) {
 void CTarnvaleCivilizationEditorDlg::OnSelchangeCategory() {
     m_listAvail->clear();
     m_listAvailCost->clear();
-    const QByteArray category = m_comboCategory->currentText().toLatin1();
-    for (const ViewRow& row :
-         m_civ.CategoryView(std::string_view(category.data(), category.size()))) {
-        m_listAvail->addItem(FromLabel(row.name));
+    for (const ViewRow& row : m_civ.CategoryView(ToLatin1(m_comboCategory->currentText()))) {
+        m_listAvail->addItem(FromLatin1(row.name));
         auto* cost = new QListWidgetItem(QString::number(row.cost), m_listAvailCost);
         cost->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Written only while the category lists a bonus, so a category with
@@ -44,10 +38,8 @@ void CTarnvaleCivilizationEditorDlg::OnAdd() {
     if (selected < 0) {
         return;
     }
-    const QByteArray category = m_comboCategory->currentText().toLatin1();
-    const QByteArray bonus = m_listAvail->item(selected)->text().toLatin1();
-    const AddResult result = m_civ.Add(std::string_view(category.data(), category.size()),
-                                       std::string_view(bonus.data(), bonus.size()));
+    const AddResult result = m_civ.Add(ToLatin1(m_comboCategory->currentText()),
+                                       ToLatin1(m_listAvail->item(selected)->text()));
     if (result == AddResult::NotEnoughPoints) {
         // The selection stays, so the user can pick another or give one back.
         ShowMessage(QStringLiteral("Not enough points!"), QMessageBox::NoIcon);
@@ -89,7 +81,7 @@ void CTarnvaleCivilizationEditorDlg::RebuildChosenList() {
     m_listChosen->clear();
     for (const ChosenRow& row : m_civ.ChosenRows()) {
         auto* item = new QListWidgetItem(QString::fromStdString(row.costText) +
-                                             QStringLiteral("   ") + FromLabel(row.label),
+                                             QStringLiteral("   ") + FromLatin1(row.label),
                                          m_listChosen);
         // The longer category labels do not fit the list's width.
         item->setToolTip(item->text());
