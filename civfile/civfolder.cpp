@@ -71,7 +71,12 @@ std::optional<fs::path> ReadRegistryInstallFolder() {
 } // namespace
 
 FolderEnvironment ProcessEnvironment() {
-    return {GetEnv("TARNVALE_DIR"), GetEnv("WINEPREFIX"), GetEnv("HOME")};
+    FolderEnvironment env;
+    env.tarnvaleDir = GetEnv("TARNVALE_DIR");
+    env.winePrefix = GetEnv("WINEPREFIX");
+    env.home = GetEnv("HOME");
+    env.steamDir = GetEnv("STEAM_DIR");
+    return env;
 }
 
 namespace {
@@ -158,23 +163,41 @@ std::optional<fs::path> FindWineInstallFolder(const FolderEnvironment& env) {
 
 } // namespace
 
-fs::path FindCivFolder(const FolderEnvironment& env) {
-    std::optional<fs::path> install;
-    if (!env.tarnvaleDir.empty()) {
-        install = fs::path(env.tarnvaleDir);
-    } else {
-#ifdef _WIN32
-        install = ReadRegistryInstallFolder();
-#else
-        install = FindWineInstallFolder(env);
-#endif
-    }
-    if (!install) {
-        return {};
-    }
+fs::path CivFolderOf(const fs::path& gameFolder) {
     static const std::vector<std::string> kCivilizations = {"Users", "default", "Civilizations"};
     // An empty last element gives the path its trailing separator.
-    return MatchNamesIgnoringCase(*install, kCivilizations) / "";
+    return MatchNamesIgnoringCase(gameFolder, kCivilizations) / "";
+}
+
+std::vector<GameInstallation> FindGameInstallations(const FolderEnvironment& env) {
+    std::vector<GameInstallation> found;
+    if (!env.tarnvaleDir.empty()) {
+        found.push_back({env.tarnvaleDir, CivFolderOf(env.tarnvaleDir), "TARNVALE_DIR"});
+        return found;
+    }
+#ifdef _WIN32
+    if (auto install = ReadRegistryInstallFolder()) {
+        found.push_back({*install, CivFolderOf(*install), "Registry"});
+    }
+#else
+    if (auto install = FindWineInstallFolder(env)) {
+        found.push_back({*install, CivFolderOf(*install), "Wine"});
+    }
+#endif
+    return found;
+}
+
+fs::path FindCivFolder(const FolderEnvironment& env) {
+    const std::vector<GameInstallation> found = FindGameInstallations(env);
+    return found.empty() ? fs::path() : found.front().civFolder;
+}
+
+std::optional<fs::path> GameFolderFromChoice(const fs::path& chosen) {
+    std::error_code ec;
+    if (!fs::is_directory(chosen, ec)) {
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 } // namespace civ::civfile

@@ -6,21 +6,44 @@
 // the game is installed in, else (on Windows) from the registry.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace civ::civfile {
 
-// The process environment the lookup reads; empty strings stand for unset.
+// What the lookup reads; empty strings stand for unset. Passed in, so the
+// tests build fake homes in a temporary folder.
 struct FolderEnvironment {
-    std::string tarnvaleDir; // TARNVALE_DIR: the installation folder itself
-    std::string winePrefix;  // WINEPREFIX
-    std::string home;        // HOME, for ~/.wine
+    std::string tarnvaleDir;  // TARNVALE_DIR: the installation folder itself
+    std::string winePrefix;   // WINEPREFIX
+    std::string home;         // HOME: ~/.wine and the launchers' folders
+    std::string steamDir;     // STEAM_DIR
+    std::string chosenFolder; // the game folder the player chose in the editor
 };
 
+// The process's environment variables; chosenFolder is left empty (it comes
+// from the editor's settings).
 FolderEnvironment ProcessEnvironment();
 
-// The civilizations folder, ending with a separator; empty when the game's
-// folder is not found, so files go to the current directory.
+// One installation of the game.
+struct GameInstallation {
+    std::filesystem::path gameFolder; // the installation folder
+    std::filesystem::path civFolder;  // its civilizations folder, ending with a separator
+    std::string source;               // where it was found, for the player: "Steam (Proton)"
+};
+
+// Every installation found, in lookup order (the first is the one in use),
+// each folder once. Never throws; reads only regular files, with caps.
+std::vector<GameInstallation> FindGameInstallations(const FolderEnvironment& env);
+
+// The civilizations folder of FindGameInstallations' first answer; empty
+// when the game is not found, so files go to the current directory.
 std::filesystem::path FindCivFolder(const FolderEnvironment& env);
+
+// The game folder for a folder the player picked, which may be the game
+// folder itself or its civilizations folder (any letter case); nothing when
+// it does not exist.
+std::optional<std::filesystem::path> GameFolderFromChoice(const std::filesystem::path& chosen);
 
 } // namespace civ::civfile

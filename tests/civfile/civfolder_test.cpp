@@ -10,6 +10,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+FolderEnvironment Env(std::string tarnvaleDir, std::string winePrefix, std::string home) {
+    FolderEnvironment env;
+    env.tarnvaleDir = std::move(tarnvaleDir);
+    env.winePrefix = std::move(winePrefix);
+    env.home = std::move(home);
+    return env;
+}
+
 const std::string kRegistryStart =
     "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n";
 
@@ -51,20 +59,20 @@ TEST_F(CivFolderTest, TheEnvironmentVariableNamesTheInstallationFolder) {
     fs::create_directories(root / "Game" / "Users" / "default" / "Civilizations");
     const fs::path prefix =
         MakePrefix(SetupKey("", "C:\\\\Other"), "Other/Users/default/Civilizations");
-    const fs::path found = FindCivFolder({(root / "Game").string(), prefix.string(), ""});
+    const fs::path found = FindCivFolder(Env((root / "Game").string(), prefix.string(), ""));
     EXPECT_EQ(found, root / "Game" / "Users" / "default" / "Civilizations" / "");
     EXPECT_EQ(found.string().back(), fs::path::preferred_separator);
 }
 
 TEST_F(CivFolderTest, FolderNamesAreMatchedWithoutRegardToCase) {
     fs::create_directories(root / "Game" / "users" / "DEFAULT" / "civilizations");
-    EXPECT_EQ(FindCivFolder({(root / "Game").string(), "", ""}),
+    EXPECT_EQ(FindCivFolder(Env((root / "Game").string(), "", "")),
               root / "Game" / "users" / "DEFAULT" / "civilizations" / "");
 }
 
 TEST_F(CivFolderTest, AMissingFolderKeepsItsSpellingSoSavingCanSayWhatIsMissing) {
     fs::create_directories(root / "Game" / "USERS");
-    EXPECT_EQ(FindCivFolder({(root / "Game").string(), "", ""}),
+    EXPECT_EQ(FindCivFolder(Env((root / "Game").string(), "", "")),
               root / "Game" / "USERS" / "default" / "Civilizations" / "");
 }
 
@@ -83,7 +91,7 @@ TEST_F(CivFolderTest, FindsTheGameInAWinePrefix) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path prefix = MakePrefix(c.registry, onDisk);
-        const fs::path found = FindCivFolder({"", prefix.string(), ""});
+        const fs::path found = FindCivFolder(Env("", prefix.string(), ""));
         EXPECT_EQ(found, prefix / "dosdevices" / "c:" / onDisk / "");
         EXPECT_TRUE(fs::is_directory(found));
         fs::remove_all(prefix);
@@ -94,7 +102,7 @@ TEST_F(CivFolderTest, WithoutWinePrefixTheHomeFoldersPrefixIsRead) {
     const fs::path prefix = MakePrefix(SetupKey("", "C:\\\\Tarnvale"), "Tarnvale");
     fs::create_directories(root / "home");
     fs::create_directory_symlink(prefix, root / "home" / ".wine");
-    EXPECT_EQ(FindCivFolder({"", "", (root / "home").string()}),
+    EXPECT_EQ(FindCivFolder(Env("", "", (root / "home").string())),
               root / "home" / ".wine" / "dosdevices" / "c:" / "Tarnvale" / "Users" / "default" /
                   "Civilizations" / "");
 }
@@ -103,9 +111,9 @@ TEST_F(CivFolderTest, OtherDrivesGoThroughTheirOwnLinks) {
     const fs::path prefix = MakePrefix(SetupKey("", "D:\\\\Tarnvale"), "unused");
     fs::create_directories(root / "disk" / "Tarnvale");
     fs::create_directory_symlink(root / "disk", prefix / "dosdevices" / "d:");
-    EXPECT_EQ(FindCivFolder({"", prefix.string(), ""}), prefix / "dosdevices" / "d:" / "Tarnvale" /
-                                                            "Users" / "default" / "Civilizations" /
-                                                            "");
+    EXPECT_EQ(FindCivFolder(Env("", prefix.string(), "")), prefix / "dosdevices" / "d:" /
+                                                               "Tarnvale" / "Users" / "default" /
+                                                               "Civilizations" / "");
 }
 
 TEST_F(CivFolderTest, FindsNothingWhenThereIsNothingToFind) {
@@ -129,11 +137,11 @@ TEST_F(CivFolderTest, FindsNothingWhenThereIsNothingToFind) {
         if (c.registry.empty()) {
             fs::remove(prefix / "system.reg");
         }
-        EXPECT_EQ(FindCivFolder({"", prefix.string(), ""}), fs::path());
+        EXPECT_EQ(FindCivFolder(Env("", prefix.string(), "")), fs::path());
         fs::remove_all(prefix);
     }
-    EXPECT_EQ(FindCivFolder({"", "", ""}), fs::path());
-    EXPECT_EQ(FindCivFolder({"", (root / "no such prefix").string(), ""}), fs::path());
+    EXPECT_EQ(FindCivFolder(Env("", "", "")), fs::path());
+    EXPECT_EQ(FindCivFolder(Env("", (root / "no such prefix").string(), "")), fs::path());
 }
 
 TEST(CivFolder, TheProcessEnvironmentIsRead) {
