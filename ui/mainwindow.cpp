@@ -320,6 +320,10 @@ void CTarnvaleCivilizationEditorDlg::BeginSystemMove() {
 void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("systemMenu"));
+    // The editor's own commands come first, each group with its separator.
+    AddHistoryEntries(menu);
+    AddClipboardEntries(menu);
+    AddGameFolderEntries(menu);
     menu.addAction(tr("&Move"), this, &CTarnvaleCivilizationEditorDlg::BeginSystemMove);
     menu.addAction(tr("Mi&nimize"), this, &QWidget::showMinimized);
     menu.addSeparator();
@@ -330,6 +334,12 @@ void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
                    &CTarnvaleCivilizationEditorDlg::ShowAboutBox);
     menu.exec(globalPos);
 }
+
+void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& /*menu*/) {}
+
+void CTarnvaleCivilizationEditorDlg::AddClipboardEntries(QMenu& /*menu*/) {}
+
+void CTarnvaleCivilizationEditorDlg::AddGameFolderEntries(QMenu& /*menu*/) {}
 
 void CTarnvaleCivilizationEditorDlg::WinHelp() {
     ShowAboutBox();

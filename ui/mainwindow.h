@@ -82,6 +82,11 @@ private:
     void ResetCivilization();
     void LoadCivFolder();
     void ShowSystemMenu(const QPoint& globalPos);
+    // The context menu's groups of the editor's own commands, each ending
+    // with a separator when it adds anything.
+    void AddHistoryEntries(QMenu& menu);
+    void AddClipboardEntries(QMenu& menu);
+    void AddGameFolderEntries(QMenu& menu);
 
     QComboBox* m_comboCategory = nullptr;
     QListWidget* m_listAvail = nullptr;
