@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -45,6 +47,11 @@ public:
 
     // Opens a .civ file as if chosen in the open dialog.
     void LoadCivFile(const QString& path);
+    // Replaces the civilization with the one given (the name, then the ids
+    // applied in catalog order, each once), as Open does. `stepText` names
+    // the change for the user ("Open Rome.civ", "Paste").
+    void ApplyOpenedCivilization(const QString& stepText, const QString& name,
+                                 const std::vector<std::int32_t>& ids);
 
     const CCivilization& Civilization() const { return m_civ; }
     const QString& CivFolder() const { return m_strCivFolder; }
