@@ -45,6 +45,7 @@ void CTarnvaleCivilizationEditorDlg::SetUpPriceHelp() {
     m_listPoints->setAccessibleDescription(PointsHelpText());
     m_listIncrement->setToolTip(IncrementHelpText());
     m_listIncrement->setAccessibleDescription(IncrementHelpText());
+    ShowValueBoxToolTips(this);
     // The painted face says "Exit"; the button keeps its template text.
     findChild<QPushButton*>(QStringLiteral("button Ok"))->setAccessibleName(QStringLiteral("Exit"));
 }

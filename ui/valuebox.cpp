@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QListWidget>
+#include <QToolTip>
 
 namespace civ {
 
@@ -59,6 +61,28 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
+class ToolTipShower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::ToolTip || window == nullptr) {
+            return false;
+        }
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (QWidget* w = window->childAt(help->pos()); w != nullptr && w != window;
+             w = w->parentWidget()) {
+            if (w->property(kValueBoxProperty).toBool() && !w->toolTip().isEmpty()) {
+                QToolTip::showText(help->globalPos(), w->toolTip(), w);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* ValueBoxFactory(const QString& /*className*/, QObject* object) {
     auto* list = qobject_cast<QListWidget*>(object);
     if (list != nullptr && list->property(kValueBoxProperty).toBool()) {
@@ -83,6 +107,10 @@ void MakeValueBox(QListWidget* list) {
         built != nullptr && built->role() != QAccessible::StaticText) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
     }
+}
+
+void ShowValueBoxToolTips(QWidget* window) {
+    window->installEventFilter(new ToolTipShower(window));
 }
 
 void AnnounceValue(QListWidget* list, int value) {

@@ -2,6 +2,7 @@
 
 class QAccessibleEvent;
 class QListWidget;
+class QWidget;
 
 namespace civ {
 
@@ -9,6 +10,10 @@ namespace civ {
 // screen readers as a named value: its accessible name, its row's text as
 // the value, no list items to wade through. Call before the list is shown.
 void MakeValueBox(QListWidget* list);
+
+// Qt shows no tooltip over a disabled control; over these two the window
+// shows theirs, as they are disabled only so no one selects in them.
+void ShowValueBoxToolTips(QWidget* window);
 
 // Tells screen readers that the value box now shows `value`.
 void AnnounceValue(QListWidget* list, int value);

@@ -5,7 +5,9 @@
 #include "testwindow.h"
 #include "ui/pricerows.h"
 
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -252,6 +254,25 @@ TEST(Prices, BuyingAndGivingBackGoByTheRowsSlot) {
     QTest::mouseClick(w.Button("<<"), Qt::LeftButton);
     EXPECT_EQ(Rows(chosen), QStringList({"--   - Civ - General -", "9   15% Population Cap"}));
     EXPECT_EQ(Rows(w.List("m_listPoints")), QStringList{"91"});
+}
+
+// Qt shows no tooltip over a disabled control: the window shows the boxes'.
+TEST(Prices, TheDisabledValueBoxesStillShowTheirTooltips) {
+    TestWindow w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const std::pair<const char*, QString> boxes[] = {
+        {"m_listPoints", "Points left of 100"},
+        {"m_listIncrement", "Each bonus bought in this category raises the others by this much"},
+    };
+    for (const auto& [name, tip] : boxes) {
+        const QPoint at = w.List(name)->geometry().center();
+        QHelpEvent help(QEvent::ToolTip, at, w.mapToGlobal(at));
+        QApplication::sendEvent(&w, &help);
+        EXPECT_TRUE(QToolTip::isVisible()) << name;
+        EXPECT_EQ(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
 }
 
 // A rebuild keeps the player's place: the scroll position, and the
