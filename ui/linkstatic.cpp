@@ -2,11 +2,15 @@
 
 #include "ui/appidentity.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 namespace civ {
@@ -17,10 +21,47 @@ namespace {
 // over the label, a grab elsewhere); the timer catches that.
 constexpr int kHoverCheckMs = 100;
 
+// Screen readers meet a link they can press, not a plain label.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(CLinkStatic* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return static_cast<CLinkStatic*>(widget())->LinkTarget();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            static_cast<CLinkStatic*>(widget())->Activate();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* LinkAccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (auto* link = qobject_cast<CLinkStatic*>(object)) {
+        return new LinkAccessible(link);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CLinkStatic::CLinkStatic(const QString& address, QWidget* parent)
     : QLabel(parent), m_strLinkTarget(address) {
+    // Before the first text or name: setting one makes Qt build and keep
+    // the label's interface.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(LinkAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setObjectName(QStringLiteral("m_linkLabel"));
     // An address is never markup, whatever characters it holds.
     setTextFormat(Qt::PlainText);
@@ -35,6 +76,9 @@ CLinkStatic::CLinkStatic(const QString& address, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     // Moves without a button pressed start the hover.
     setMouseTracking(true);
+    // Reached by Tab like the button beside it; a click opens without
+    // moving the focus.
+    setFocusPolicy(Qt::TabFocus);
 
     // The label keeps the inherited font until the pointer first comes over it.
     m_fontPlain = font();
@@ -128,6 +172,31 @@ void CLinkStatic::timerEvent(QTimerEvent* event) {
         return;
     }
     QLabel::timerEvent(event);
+}
+
+void CLinkStatic::keyPressEvent(QKeyEvent* event) {
+    // The keypad's Enter too; with Shift, Ctrl or Alt it is not ours.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Activate();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CLinkStatic::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void CLinkStatic::Activate() {
+    OnLabelClicked();
 }
 
 void CLinkStatic::mouseReleaseEvent(QMouseEvent* event) {

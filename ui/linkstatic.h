@@ -28,11 +28,17 @@ public:
     // The colour the text is drawn in now.
     QColor TextColor() const;
 
+    // Opens the address as a click does: by Enter once Tab has brought the
+    // focus here, and by a screen reader's press.
+    void Activate();
+
 protected:
     // Seams for the tests: the desktop's opener and the message box.
     virtual bool OpenLink(const QString& address);
     virtual void ShowMessage(const QString& caption, const QString& text, QMessageBox::Icon icon);
 
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;

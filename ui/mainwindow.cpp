@@ -75,12 +75,6 @@ void MakeDisplayOnly(QListWidget* list) {
     list->setTextElideMode(Qt::ElideNone);
 }
 
-void SetSingleRow(QListWidget* list, const QString& text) {
-    // The row is replaced, never edited, like every other writer of it.
-    list->clear();
-    list->addItem(text);
-}
-
 } // namespace
 
 CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
@@ -200,6 +194,8 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_staticBackground->setPixmap(QPixmap(QStringLiteral(":/background.png")));
     m_staticBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_staticBackground->lower();
+
+    SetUpPriceHelp();
 }
 
 QPushButton*
@@ -213,10 +209,6 @@ CTarnvaleCivilizationEditorDlg::PlaceButton(QPushButton* button, int id,
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
-}
-
-void CTarnvaleCivilizationEditorDlg::ShowPoints() {
-    SetSingleRow(m_listPoints, QString::number(m_civ.Points()));
 }
 
 bool CTarnvaleCivilizationEditorDlg::HideIfAutomated() {

@@ -95,6 +95,10 @@ private:
     void AddClipboardEntries(QMenu& menu);
     void AddGameFolderEntries(QMenu& menu);
 
+    // The prices in words: tooltips, screen-reader texts and the value
+    // boxes (mainwindow_catalog.cpp).
+    void SetUpPriceHelp();
+
     QComboBox* m_comboCategory = nullptr;
     QListWidget* m_listAvail = nullptr;
     QLineEdit* m_editCivName = nullptr;

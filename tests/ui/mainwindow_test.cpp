@@ -54,7 +54,7 @@ TEST(MainWindow, ControlsSitAtTheTemplatePositionsWithTheirNames) {
         {w.Button(">>"), 1005, ">>"},
         {w.Button("<<"), 1006, "<<"},
         {w.Button("Save"), 1009, "Save"},
-        {w.Button("Ok"), 1, "Ok"},
+        {w.Button("Ok"), 1, "Exit"}, // the painted face's word
         {w.Button("New"), 1018, "New"},
         {w.Button("Open"), 1022, "Open"},
     };
