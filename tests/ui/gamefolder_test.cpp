@@ -70,12 +70,15 @@ class GameFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
+        // Files saved where no game folder is known land here, not in the build.
+        ASSERT_TRUE(QDir::setCurrent(tmp.path()));
         QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale-civ-editor")).clear();
         for (const QString& game : {first, second}) {
             ASSERT_TRUE(QDir().mkpath(game + QStringLiteral("/Users/default/Civilizations")));
         }
     }
     void TearDown() override {
+        QDir::setCurrent(cwd);
         QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale-civ-editor")).clear();
     }
 
@@ -84,6 +87,7 @@ protected:
     }
     static QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+    QString cwd = QDir::currentPath();
     QTemporaryDir tmp;
     QString first = tmp.path() + QStringLiteral("/Games/Tarnvale");
     QString second = tmp.path() + QStringLiteral("/Other/<b>Tarnvale & Co");
@@ -105,7 +109,7 @@ TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
     w.nextGameFolder = first;
     GameFolderMenu(w, QStringLiteral("&Other Folder..."));
     EXPECT_TRUE(w.messages.empty());
-    EXPECT_EQ(w.CivFolder(), Civ(first));
+    ASSERT_EQ(w.CivFolder(), Civ(first));
     w.NameEdit()->setText(QStringLiteral("Rome"));
     EXPECT_EQ(SaveToolTip(w), QStringLiteral("Saves Rome.civ into ") +
                                   Native(first + QStringLiteral("/Users/default/Civilizations")));
