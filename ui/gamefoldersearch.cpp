@@ -1,6 +1,9 @@
 #include "ui/gamefoldersearch.h"
 
+#include <QEvent>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <system_error>
 
 namespace civ {
@@ -48,8 +51,38 @@ void CGameFolderSearch::Join() {
     }
 }
 
+void CGameFolderSearch::StartAfterFirstFrame(QWidget* window,
+                                             const civfile::FolderEnvironment& env) {
+    Join();
+    m_waiting = env;
+    m_window = window;
+    window->installEventFilter(this);
+}
+
+bool CGameFolderSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Paint) {
+        m_window->removeEventFilter(this);
+        m_window = nullptr;
+        // After this paint, so the frame is on screen first.
+        QTimer::singleShot(0, this, &CGameFolderSearch::StartWaiting);
+    }
+    return false;
+}
+
+void CGameFolderSearch::StartWaiting() {
+    if (m_waiting) {
+        const civfile::FolderEnvironment env = *m_waiting;
+        Start(env);
+    }
+}
+
 void CGameFolderSearch::Start(const civfile::FolderEnvironment& env) {
     Join();
+    m_waiting.reset();
+    if (m_window != nullptr) {
+        m_window->removeEventFilter(this);
+        m_window = nullptr;
+    }
     // The worker writes only this answer, which nothing reads before the
     // thread has finished.
     auto answer = std::make_shared<std::vector<civfile::GameInstallation>>();
@@ -70,6 +103,7 @@ void CGameFolderSearch::Start(const civfile::FolderEnvironment& env) {
 }
 
 std::vector<civfile::GameInstallation> CGameFolderSearch::Take() {
+    StartWaiting();
     if (!m_thread) {
         return {};
     }

@@ -59,7 +59,11 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
     }
     civfile::FolderEnvironment env = civfile::ProcessEnvironment();
     env.chosenFolder = ToFsPath(ChosenGameFolder()).string();
-    m_gameFolderSearch->Start(env);
+    if (isVisible()) {
+        m_gameFolderSearch->Start(env);
+    } else {
+        m_gameFolderSearch->StartAfterFirstFrame(this, env);
+    }
     RefreshSaveToolTip();
 }
 

@@ -196,6 +196,21 @@ TEST_F(GameFolderTest, SaveBeforeTheLookupAnsweredWaitsForIt) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// The lookup starts once the window has painted its first frame and its
+// answer comes in by itself, without Save or the menu asking for it.
+TEST_F(GameFolderTest, AShownWindowLooksAfterItsFirstFrameAndIsToldTheAnswer) {
+    const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
+    TestWindow w;
+    EXPECT_EQ(SaveToolTip(w), QStringLiteral("Saves <name>.civ into the game's civilizations "
+                                             "folder, which is still being looked for."));
+    w.show();
+    const QString found = QStringLiteral("Saves <name>.civ into ") +
+                          Native(first + QStringLiteral("/Users/default/Civilizations"));
+    // An upper bound only: a search that never answers fails here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SaveToolTip(w) == found; }, 60000))
+        << SaveToolTip(w).toStdString();
+}
+
 TEST_F(GameFolderTest, AMissingCivilizationsFolderIsNamedWhenShown) {
     ASSERT_TRUE(QDir(first + QStringLiteral("/Users")).removeRecursively());
     const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
