@@ -48,7 +48,7 @@ QString WhySaveFailed(const QString& path, const QFileDevice& file) {
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists()) {
         return QStringLiteral("the folder \"%1\" does not exist.")
-            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+            .arg(ShownPath(folder.absoluteFilePath()));
     }
     if (info.exists() && !info.isDir() && !info.isWritable()) {
         return QStringLiteral("the existing file is not writable.");
@@ -148,9 +148,11 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& asked) {
     // One open, of a regular file only, read from the descriptor it checked:
     // a FIFO swapped in cannot block, and the reason is the system's own.
     civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(path), civfile::kMaxFileSize);
-    if (read.status == civfile::FileReadStatus::NotFound && AsTheGameSeesIt(path) != path) {
-        path = AsTheGameSeesIt(path);
-        read = civfile::ReadRegularFile(ToFsPath(path), civfile::kMaxFileSize);
+    if (read.status == civfile::FileReadStatus::NotFound) {
+        if (const QString same = AsTheGameSeesIt(path); same != path) {
+            path = same;
+            read = civfile::ReadRegularFile(ToFsPath(path), civfile::kMaxFileSize);
+        }
     }
     switch (read.status) {
     case civfile::FileReadStatus::Ok:
