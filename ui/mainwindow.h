@@ -129,6 +129,7 @@ private:
     CGameFolderSearch* m_gameFolderSearch = nullptr;
     std::vector<civfile::GameInstallation> m_installations;
     std::filesystem::path m_civFolderPath; // m_strCivFolder as the system names it
+    QString m_strChosenGameFolder;         // this run's choice, also where it cannot be stored
 };
 
 } // namespace civ

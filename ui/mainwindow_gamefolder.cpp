@@ -25,7 +25,21 @@ constexpr auto kSettingsOrganization = "tarnvale";
 constexpr auto kSettingsApplication = "tarnvale-civ-editor";
 constexpr auto kGameFolderKey = "gameFolder";
 
-QString ChosenGameFolder() {
+// Whether the settings have a folder of the user's: without a home Qt takes
+// "/" for it, and the settings would land in /.config.
+bool SettingsHaveAHome() {
+#ifdef _WIN32
+    return true;
+#else
+    return QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")) ||
+           QDir::isAbsolutePath(qEnvironmentVariable("HOME"));
+#endif
+}
+
+QString StoredGameFolder() {
+    if (!SettingsHaveAHome()) {
+        return {};
+    }
     const QSettings settings(QString::fromLatin1(kSettingsOrganization),
                              QString::fromLatin1(kSettingsApplication));
     return settings.value(QString::fromLatin1(kGameFolderKey)).toString();
@@ -58,7 +72,9 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
                 &CTarnvaleCivilizationEditorDlg::RefreshSaveToolTip);
     }
     civfile::FolderEnvironment env = civfile::ProcessEnvironment();
-    env.chosenFolder = ToFsPath(ChosenGameFolder()).string();
+    const QString chosen =
+        m_strChosenGameFolder.isEmpty() ? StoredGameFolder() : m_strChosenGameFolder;
+    env.chosenFolder = ToFsPath(chosen).string();
     if (isVisible()) {
         m_gameFolderSearch->Start(env);
     } else {
@@ -176,7 +192,12 @@ void CTarnvaleCivilizationEditorDlg::ChooseGameFolder(const QString& folder) {
                     QMessageBox::Warning);
         return;
     }
-    {
+    m_strChosenGameFolder = FromFsPath(*game);
+    if (!SettingsHaveAHome()) {
+        ShowMessage(QStringLiteral("The game folder is used now but cannot be remembered: there "
+                                   "is no home folder to keep the settings in."),
+                    QMessageBox::Warning);
+    } else {
         QSettings settings(QString::fromLatin1(kSettingsOrganization),
                            QString::fromLatin1(kSettingsApplication));
         settings.setValue(QString::fromLatin1(kGameFolderKey), FromFsPath(*game));

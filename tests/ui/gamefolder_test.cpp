@@ -169,6 +169,23 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
     EXPECT_EQ(w.CivFolder(), Civ(second));
 }
 
+// Without a home the settings would land in /.config: the choice holds for
+// this run only, and the player is told.
+TEST_F(GameFolderTest, WithoutAHomeTheChoiceIsUsedButNotStored) {
+    const ScopedEnv home("HOME", QByteArray());
+    const ScopedEnv config("XDG_CONFIG_HOME", QByteArray());
+    TestWindow w;
+    w.nextGameFolder = second;
+    GameFolderMenu(w, QStringLiteral("&Other Folder..."));
+    EXPECT_EQ(w.CivFolder(), Civ(second));
+    ASSERT_EQ(w.messages.size(), 1U);
+    EXPECT_EQ(w.messages[0].text,
+              QStringLiteral("The game folder is used now but cannot be remembered: there is no "
+                             "home folder to keep the settings in."));
+    EXPECT_FALSE(QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale-civ-editor"))
+                     .contains(QStringLiteral("gameFolder")));
+}
+
 TEST_F(GameFolderTest, TarnvaleDirStaysInUseOverAChoiceAndSaysSo) {
     const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
     TestWindow w;
