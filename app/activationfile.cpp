@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace civ {
 
@@ -36,14 +35,24 @@ QByteArray ActivationFileContents(const QString& serviceName, const QString& exe
 }
 
 QString UserServicesFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/dbus-1/services");
+    // Not QStandardPaths: it takes a missing home for "/", which would put
+    // the file under /.local/share. A relative XDG_DATA_HOME is ignored, as
+    // the XDG rules say.
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(data)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(home)) {
+            return {};
+        }
+        data = home + QStringLiteral("/.local/share");
+    }
+    return QDir::cleanPath(data + QStringLiteral("/dbus-1/services"));
 }
 
 bool WriteActivationFile(const QString& folder, const QString& serviceName,
                          const QString& executable) {
     const QByteArray contents = ActivationFileContents(serviceName, executable);
-    if (contents.isEmpty() || !QDir().mkpath(folder)) {
+    if (contents.isEmpty() || folder.isEmpty() || !QDir().mkpath(folder)) {
         return false;
     }
     QSaveFile file(folder + QLatin1Char('/') + serviceName + QStringLiteral(".service"));

@@ -16,11 +16,13 @@ QByteArray ActivationFileContents(const QString& serviceName, const QString& exe
 // The path as one word of an Exec line, quoted where it needs it.
 QString QuoteExecWord(const QString& word);
 
-// The user's folder of activation files: $XDG_DATA_HOME/dbus-1/services.
+// The user's folder of activation files: $XDG_DATA_HOME/dbus-1/services,
+// else ~/.local/share/dbus-1/services; empty when neither names a folder
+// (no home), and then no file is written.
 QString UserServicesFolder();
 
 // (Re)writes <folder>/<serviceName>.service, whole or not at all. False when
-// it could not be written.
+// it could not be written or the folder is empty.
 bool WriteActivationFile(const QString& folder, const QString& serviceName,
                          const QString& executable);
 

@@ -2,6 +2,7 @@
 
 #include "app/automationfactory.h"
 #include "app/autoproxy.h"
+#include "app/sessionbus.h"
 #include "civ_version.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
@@ -168,7 +169,7 @@ int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
 }
 
 QDBusConnection CTarnvaleCivilizationEditorApp::SessionBus() {
-    return QDBusConnection::sessionBus();
+    return ConnectSessionBus();
 }
 
 void CTarnvaleCivilizationEditorApp::ShowMessage(const QString& text, QMessageBox::Icon icon) {

@@ -331,8 +331,6 @@ void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& /*menu*/) {}
 
 void CTarnvaleCivilizationEditorDlg::AddClipboardEntries(QMenu& /*menu*/) {}
 
-void CTarnvaleCivilizationEditorDlg::AddGameFolderEntries(QMenu& /*menu*/) {}
-
 void CTarnvaleCivilizationEditorDlg::WinHelp() {
     ShowAboutBox();
 }

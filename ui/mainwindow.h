@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/civilization.h"
+#include "civfile/civfolder.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -14,9 +15,11 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QUrl;
 
 namespace civ {
 
+class CGameFolderSearch;
 class CTarnvaleCivilizationEditorDlgAutoProxy;
 
 // The editor's only window: a frameless dialog whose face is one picture,
@@ -54,7 +57,10 @@ public:
                                  const std::vector<std::int32_t>& ids);
 
     const CCivilization& Civilization() const { return m_civ; }
-    const QString& CivFolder() const { return m_strCivFolder; }
+    // The game folder (mainwindow_gamefolder.cpp). Both wait for the lookup
+    // where it still runs; CivFolder() is empty when the game was not found.
+    const QString& CivFolder();
+    const std::vector<civfile::GameInstallation>& GameInstallations();
 
     // Set by the automation proxy that serves this window; null when none.
     CTarnvaleCivilizationEditorDlgAutoProxy* m_pAutoProxy = nullptr;
@@ -67,6 +73,10 @@ protected:
     virtual void ShowMessage(const QString& text, QMessageBox::Icon icon);
     virtual QString AskOpenPath(const QString& folder);
     virtual void ShowAboutBox();
+    // The folder dialog of "Other Folder..." (empty: cancelled) and the file
+    // manager of "Show Civilizations Folder" (false: it could not be opened).
+    virtual QString AskGameFolder(const QString& start);
+    virtual bool OpenInFileManager(const QUrl& folder);
     // Hands the window to the window system to move with the pointer.
     virtual void BeginSystemMove();
 
@@ -111,6 +121,19 @@ private:
     CCivilization m_civ;
     QString m_strCivName; // the name field's text, taken when saving
     QString m_strCivFolder;
+
+    // The game folder: the lookup runs on a worker; Save, Open and the menu
+    // wait for its answer (mainwindow_gamefolder.cpp).
+    void WaitForGameFolder();
+    void TakeGameFolderAnswer();
+    void ChooseGameFolder(const QString& folder);
+    void OnOtherGameFolder();
+    void OnShowCivFolder();
+    void RefreshSaveToolTip();
+    CGameFolderSearch* m_gameFolderSearch = nullptr;
+    std::vector<civfile::GameInstallation> m_installations;
+    std::filesystem::path m_civFolderPath; // m_strCivFolder as the system names it
+    QString m_strChosenGameFolder;         // this run's choice, also where it cannot be stored
 };
 
 } // namespace civ

@@ -1,16 +1,19 @@
-// Save and Open, and the civilizations folder.
+// Save and Open.
 
-#include "civfile/civfolder.h"
+#include "civfile/casevariant.h"
 #include "civfile/civformat.h"
 #include "civfile/civname.h"
 #include "civfile/cp1252.h"
+#include "civfile/safefile.h"
 #include "ui/mainwindow.h"
+#include "ui/pathtext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSaveFile>
 
 namespace civ {
@@ -21,10 +24,6 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString ShownPath(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
 QString CannotSave(const QString& path, const QString& reason) {
     return QStringLiteral("Could not save \"%1\": %2").arg(ShownPath(path), reason);
 }
@@ -33,18 +32,45 @@ QString CannotOpen(const QString& path, const QString& reason) {
     return QStringLiteral("Could not open \"%1\": %2").arg(ShownPath(path), reason);
 }
 
-} // namespace
-
-void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
-    const std::filesystem::path folder = civfile::FindCivFolder(civfile::ProcessEnvironment());
-#ifdef _WIN32
-    m_strCivFolder = QString::fromStdWString(folder.wstring());
-#else
-    m_strCivFolder = QFile::decodeName(QByteArray::fromStdString(folder.string()));
-#endif
+QString NotACivFile(const QString& path, civfile::ReadError error) {
+    return QStringLiteral("\"%1\" is not a Civilization file: %2")
+        .arg(ShownPath(path), FromUtf8(civfile::DescribeReadError(error)));
 }
 
+QString NotText() {
+    return QStringLiteral("its name is not valid text in the system's encoding.");
+}
+
+// Why the file cannot be written, in the player's terms where Qt's words
+// would mislead or repeat the path.
+QString WhySaveFailed(const QString& path, const QFileDevice& file) {
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists()) {
+        return QStringLiteral("the folder \"%1\" does not exist.")
+            .arg(ShownPath(folder.absoluteFilePath()));
+    }
+    if (info.exists() && !info.isDir() && !info.isWritable()) {
+        return QStringLiteral("the existing file is not writable.");
+    }
+    return AsSentence(file.errorString());
+}
+
+// The file the game would take for `path`: itself, or on a file system that
+// tells letter case apart the one whose name differs only in case.
+QString AsTheGameSeesIt(const QString& path) {
+    const std::filesystem::path fsPath = ToFsPath(path);
+    const std::u8string name = fsPath.filename().u8string();
+    const auto variant = civfile::FindCaseVariant(
+        fsPath.parent_path(),
+        std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+    return variant ? FromFsPath(*variant) : path;
+}
+
+} // namespace
+
 void CTarnvaleCivilizationEditorDlg::OnSave() {
+    WaitForGameFolder();
     m_strCivName = m_editCivName->text();
     const civfile::NameCheck name = civfile::CheckNameForSaving(m_strCivName.toStdString());
     if (name.problem != civfile::NameProblem::None) {
@@ -54,7 +80,17 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
                                                 : QMessageBox::Warning);
         return;
     }
-    const QString path = m_strCivFolder + m_strCivName + QStringLiteral(".civ");
+    const QString fileName = m_strCivName + QStringLiteral(".civ");
+    if (!m_civFolderPath.empty() && !IsText(m_civFolderPath)) {
+        // Qt cannot name such a folder, so nothing could be written there.
+        ShowMessage(QStringLiteral("Could not save \"%1\": the name of the game's civilizations "
+                                   "folder is not valid text in the system's encoding. Choose "
+                                   "the game folder from the window's menu.")
+                        .arg(fileName),
+                    QMessageBox::Warning);
+        return;
+    }
+    const QString path = AsTheGameSeesIt(m_strCivFolder + fileName);
     const std::vector<std::int32_t> ids = m_civ.IdsToSave();
     const auto bytes = civfile::EncodeCivFile(name.cp1252, ids);
     if (!bytes) {
@@ -71,14 +107,14 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ShowMessage(CannotSave(path, file.errorString()), QMessageBox::Warning);
+        ShowMessage(CannotSave(path, WhySaveFailed(path, file)), QMessageBox::Warning);
         return;
     }
     const auto size = qint64(bytes->size());
     const qint64 written = file.write(reinterpret_cast<const char*>(bytes->data()), size);
     if (written != size) {
         const QString reason =
-            written < 0 ? file.errorString()
+            written < 0 ? AsSentence(file.errorString())
                         : QStringLiteral("only %1 of its %2 bytes could be written; the disk may "
                                          "be full.")
                               .arg(written)
@@ -88,54 +124,71 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
         return;
     }
     if (!file.commit()) {
-        ShowMessage(CannotSave(path, file.errorString()), QMessageBox::Warning);
+        ShowMessage(CannotSave(path, WhySaveFailed(path, file)), QMessageBox::Warning);
         return;
     }
     ShowMessage(m_strCivName + QStringLiteral(" saved!"), QMessageBox::NoIcon);
 }
 
 void CTarnvaleCivilizationEditorDlg::OnOpen() {
-    const QString path = AskOpenPath(m_strCivFolder);
+    const QString path = AskOpenPath(CivFolder());
     if (!path.isEmpty()) {
         LoadCivFile(path);
     }
 }
 
-void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& path) {
+void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& asked) {
     // Everything is read and checked before the civilization on screen is
     // touched, so a bad file leaves it as it was.
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        ShowMessage(CannotOpen(path, QStringLiteral("the file does not exist.")),
+    if (LostBytes(asked)) {
+        ShowMessage(CannotOpen(asked, NotText()), QMessageBox::Warning);
+        return;
+    }
+    QString path = asked;
+    // One open, of a regular file only, read from the descriptor it checked:
+    // a FIFO swapped in cannot block, and the reason is the system's own.
+    civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(path), civfile::kMaxFileSize);
+    if (read.status == civfile::FileReadStatus::NotFound) {
+        if (const QString same = AsTheGameSeesIt(path); same != path) {
+            path = same;
+            read = civfile::ReadRegularFile(ToFsPath(path), civfile::kMaxFileSize);
+        }
+    }
+    switch (read.status) {
+    case civfile::FileReadStatus::Ok:
+        break;
+    case civfile::FileReadStatus::NotFound: {
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        ShowMessage(CannotOpen(path, folder.exists()
+                                         ? QStringLiteral("the file does not exist.")
+                                         : QStringLiteral("the folder \"%1\" does not exist.")
+                                               .arg(ShownPath(folder.absoluteFilePath()))),
                     QMessageBox::Warning);
         return;
     }
-    if (!info.isFile()) {
-        ShowMessage(CannotOpen(path, QStringLiteral("it is not a file.")), QMessageBox::Warning);
-        return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(CannotOpen(path, file.errorString()), QMessageBox::Warning);
-        return;
-    }
-    // One byte more than the largest file, so a larger one shows as such.
-    const QByteArray data = file.read(qint64(civfile::kMaxFileSize) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        ShowMessage(CannotOpen(path, file.errorString()), QMessageBox::Warning);
-        return;
-    }
-    const civfile::ReadResult read = civfile::DecodeCivFile(
-        {reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())});
-    if (!read.content) {
-        ShowMessage(QStringLiteral("\"%1\" is not a Civilization file: %2")
-                        .arg(ShownPath(path), FromUtf8(civfile::DescribeReadError(read.error))),
+    case civfile::FileReadStatus::NotRegular:
+        ShowMessage(CannotOpen(path, QFileInfo(path).isDir()
+                                         ? QStringLiteral("it is a folder, not a file.")
+                                         : QStringLiteral("it is not a regular file.")),
                     QMessageBox::Warning);
+        return;
+    case civfile::FileReadStatus::TooLarge:
+        ShowMessage(NotACivFile(path, civfile::ReadError::TooLarge), QMessageBox::Warning);
+        return;
+    case civfile::FileReadStatus::Failed:
+        ShowMessage(CannotOpen(path, AsSentence(FromUtf8(read.reason))), QMessageBox::Warning);
+        return;
+    }
+    const civfile::ReadResult content = civfile::DecodeCivFile(
+        {reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()});
+    if (!content.content) {
+        ShowMessage(NotACivFile(path, content.error), QMessageBox::Warning);
         return;
     }
 
     ApplyOpenedCivilization(QStringLiteral("Open %1").arg(QFileInfo(path).fileName()),
-                            FromUtf8(civfile::Cp1252ToUtf8(read.content->name)), read.content->ids);
+                            FromUtf8(civfile::Cp1252ToUtf8(content.content->name)),
+                            content.content->ids);
 }
 
 void CTarnvaleCivilizationEditorDlg::ApplyOpenedCivilization(const QString& /*stepText*/,

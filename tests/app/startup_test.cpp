@@ -1,12 +1,14 @@
 #include "app/activationfile.h"
 #include "app/application.h"
 #include "app/automationfactory.h"
+#include "app/sessionbus.h"
 #include "privatebus.h"
 #include "testenv.h"
 #include "ui/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -127,6 +129,12 @@ TEST(ActivationFile, RewritesTheFileWholeAndMakesTheFolder) {
     EXPECT_EQ(file.readAll(), ActivationFileContents("N.A", "/second/editor"));
 }
 
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
 // Start-up with the bus, the message box and the window's run stood in for.
 int& NoArguments() {
     static int argc = 0;
@@ -142,11 +150,12 @@ public:
     std::vector<std::pair<QString, QMessageBox::Icon>> messages;
     int windowRuns = 0;
     std::function<void(CTarnvaleCivilizationEditorDlg&)> whileRunning;
+    bool realBus = false; // the environment's bus, as the program finds it
 
 protected:
     QDBusConnection SessionBus() override {
         ++busRequests;
-        return m_bus;
+        return realBus ? CTarnvaleCivilizationEditorApp::SessionBus() : m_bus;
     }
     void ShowMessage(const QString& text, QMessageBox::Icon icon) override {
         messages.emplace_back(text, icon);
@@ -195,6 +204,83 @@ TEST_F(StartupWithData, AutomationStartWithoutTheBusShowsTheFailureAndNoWindow) 
     EXPECT_EQ(app.messages[0].second, QMessageBox::Warning);
     EXPECT_EQ(app.windowRuns, 0);
     EXPECT_FALSE(QFile::exists(ActivationFile()));
+}
+
+TEST(SessionBus, IsFoundAsTheBusLibraryFindsItButNeverLaunched) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QTemporaryDir withBus(QDir::tempPath() + QStringLiteral("/civ bus-XXXXXX"));
+    ASSERT_TRUE(withBus.isValid());
+    WriteFile(withBus.filePath("bus"), ""); // stands in for the socket
+    const struct {
+        QString address, runtimeDir, expected;
+    } cases[] = {
+        {"unix:path=/run/user/1000/bus", withBus.path(), "unix:path=/run/user/1000/bus"},
+        {"", withBus.path(), "unix:path=" + QString(withBus.path()).replace(' ', "%20") + "/bus"},
+        {"", runtime.path(), ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SessionBusAddress(c.address, c.runtimeDir).toStdString(),
+                  c.expected.toStdString())
+            << c.address.toStdString() << " / " << c.runtimeDir.toStdString();
+    }
+}
+
+// With no address and no per-user bus the bus library would start a private
+// bus of its own; the copy fails as when the bus cannot be reached.
+TEST_F(StartupWithData, AutomationStartWithNoBusAddressLaunchesNothingAndFails) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const ScopedEnv noAddress("DBUS_SESSION_BUS_ADDRESS", QByteArray());
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const ScopedEnv display("DISPLAY", ":0");
+    TestApp app(NoBus());
+    app.realBus = true;
+    EXPECT_EQ(app.RunInstance(AutomationStart()), 1);
+    EXPECT_EQ(app.busRequests, 1);
+    ASSERT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(app.messages[0].first, AutomationFailedText());
+    EXPECT_EQ(app.windowRuns, 0);
+    // The library's own session bus lookup, which would have launched one
+    // (and here failed to), never ran: its connection is as one never made.
+    EXPECT_EQ(QDBusConnection(QStringLiteral("qt_default_session_bus")).lastError().message(),
+              QDBusConnection(QStringLiteral("civ-never-connected")).lastError().message());
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
+    EXPECT_TRUE(QDir(runtime.path()).isEmpty());
+}
+
+TEST(ActivationFile, GoesIntoTheDataFolderOrNowhere) {
+    const struct {
+        QByteArray dataHome, home;
+        QString expected;
+    } cases[] = {
+        {"/data", "/home/u", "/data/dbus-1/services"},
+        {"relative/data", "/home/u", "/home/u/.local/share/dbus-1/services"},
+        {QByteArray(), "/home/u", "/home/u/.local/share/dbus-1/services"},
+        {QByteArray(), QByteArray(), ""},
+        {"", "", ""},
+        {"relative/data", "relative/home", ""},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+        const ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(UserServicesFolder().toStdString(), c.expected.toStdString())
+            << c.dataHome.constData() << " / " << c.home.constData();
+    }
+}
+
+TEST(ActivationFile, AUserStartWithoutAHomeWritesNothing) {
+    const QString underRoot = QDir::rootPath() + ".local/share/dbus-1/services/"
+                                                 "TarnvaleCivilizationEditor.Application.service";
+    const bool wasThere = QFile::exists(underRoot);
+    const ScopedEnv dataHome("XDG_DATA_HOME", QByteArray());
+    const ScopedEnv home("HOME", QByteArray());
+    TestApp app(NoBus());
+    EXPECT_EQ(app.RunInstance({}), 0);
+    EXPECT_EQ(app.windowRuns, 1);
+    EXPECT_EQ(QFile::exists(underRoot), wasThere);
+    EXPECT_FALSE(CAutomationFactory::UpdateRegistryAll());
 }
 
 TEST_F(StartupWithData, UserStartNeedsNoBusAndWritesTheActivationFile) {

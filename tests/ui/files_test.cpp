@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace civ::test {
 namespace {
@@ -49,6 +51,30 @@ QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The process as another user for the life of the object, where the tests
+// run as root (who reads and writes every file whatever its mode). The saved
+// user stays root, so root comes back at the end.
+constexpr uid_t kNobody = 65534;
+
+class AsUser {
+public:
+    explicit AsUser(uid_t uid) : m_switched(::geteuid() == 0 && uid != 0) {
+        if (m_switched) {
+            EXPECT_EQ(::setresuid(uid, uid, 0), 0);
+        }
+    }
+    ~AsUser() {
+        if (m_switched) {
+            EXPECT_EQ(::setresuid(0, 0, 0), 0);
+        }
+    }
+    AsUser(const AsUser&) = delete;
+    AsUser& operator=(const AsUser&) = delete;
+
+private:
+    bool m_switched;
+};
 
 // Everything the user sees of a civilization.
 struct Shown {
@@ -114,6 +140,12 @@ protected:
         Buy(*window, QStringLiteral("- Civ - General -"),
             QStringLiteral("50% Conversion Resistance"));
         TypeName(*window, QStringLiteral("Rome"));
+    }
+
+    // Lets another user through the temporary folder, for the tests of what
+    // the file system refuses a user who is not root.
+    void OpenToOtherUsers() const {
+        ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
     }
 
     QTemporaryDir tmp;
@@ -194,8 +226,10 @@ TEST_F(FilesTest, AFailedSaveSaysWhyAndLeavesWhatWasThere) {
         bool civilizationsIsAFile;
         QString reason;
     } cases[] = {
-        {"the folder does not exist", false, QStringLiteral("No such file or directory")},
-        {"the folder is a file", true, QStringLiteral("Not a directory")},
+        {"the folder does not exist", false,
+         QStringLiteral("the folder \"") + QDir::toNativeSeparators(folder) +
+             QStringLiteral("\" does not exist.")},
+        {"the folder is a file", true, QStringLiteral("Not a directory.")},
     };
     BuyRome();
     for (const auto& c : cases) {
@@ -212,7 +246,7 @@ TEST_F(FilesTest, AFailedSaveSaysWhyAndLeavesWhatWasThere) {
                                     QDir::toNativeSeparators(File(QStringLiteral("Rome.civ"))) +
                                     QStringLiteral("\": ")))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.reason)) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("saved!")));
         EXPECT_EQ(window->messages[0].icon, QMessageBox::Warning);
         if (c.civilizationsIsAFile) {
@@ -370,7 +404,7 @@ TEST_F(FilesTest, ADamagedFileLeavesEverythingAsItWas) {
         {"too large", "large.civ", QByteArray(5000, 'x'),
          notAFile + "it is larger than any Civilization file can be (1283 bytes at most)."},
         {"missing", "gone.civ", QByteArray(), "\": the file does not exist."},
-        {"a folder", "folder.civ", QByteArray(), "\": it is not a file."},
+        {"a folder", "folder.civ", QByteArray(), "\": it is a folder, not a file."},
     };
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.civ")));
     BuyRome();
@@ -390,6 +424,131 @@ TEST_F(FilesTest, ADamagedFileLeavesEverythingAsItWas) {
         EXPECT_EQ(window->messages.at(0).icon, QMessageBox::Warning);
         EXPECT_EQ(WhatIsShown(*window), before);
     }
+}
+
+// Each reason is the system's own, ends with a period, and says "does not
+// exist" only when that is so; nothing blocks and nothing changes.
+TEST_F(FilesTest, OpenFailuresGiveTheSystemsReason) {
+    const QString locked = tmp.path() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    WriteFile(locked + QStringLiteral("/Rome.civ"), kRomeFile);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    ASSERT_TRUE(QFile::link(File(QStringLiteral("loop2.civ")), File(QStringLiteral("loop.civ"))));
+    ASSERT_TRUE(QFile::link(File(QStringLiteral("loop.civ")), File(QStringLiteral("loop2.civ"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(File(QStringLiteral("fifo.civ"))).constData(), 0600), 0);
+    QString longPath = folder;
+    while (longPath.size() < 5000) {
+        longPath += QStringLiteral("/a-rather-long-folder-name");
+    }
+    longPath += QStringLiteral("/Rome.civ");
+    const struct {
+        const char* what;
+        QString path;
+        QString reason;
+        bool asAnotherUser = false;
+    } cases[] = {
+        {"no search permission", locked + QStringLiteral("/Rome.civ"), "Permission denied.", true},
+        {"a symlink loop", File(QStringLiteral("loop.civ")), "Too many levels of symbolic links."},
+        {"a path too long for the system", longPath, "File name too long."},
+        {"a FIFO", File(QStringLiteral("fifo.civ")), "it is not a regular file."},
+        {"a missing folder", tmp.path() + QStringLiteral("/Gone/Rome.civ"),
+         QStringLiteral("the folder \"") +
+             QDir::toNativeSeparators(tmp.path() + QStringLiteral("/Gone")) +
+             QStringLiteral("\" does not exist.")},
+    };
+    OpenToOtherUsers();
+    BuyRome();
+    const Shown before = WhatIsShown(*window);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->messages.clear();
+        window->nextOpenPath = c.path;
+        {
+            // Root reads every folder; another user meets the lock.
+            const AsUser user(c.asAnotherUser ? kNobody : ::geteuid());
+            Click(*window, QStringLiteral("Open"));
+        }
+        ASSERT_EQ(window->messages.size(), 1U);
+        const QString& text = window->messages[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Could not open \""))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\": ") + c.reason)) << text.toStdString();
+        // However long the path, the message fits a message box.
+        EXPECT_LT(text.size(), 260) << text.toStdString();
+        EXPECT_EQ(WhatIsShown(*window), before);
+    }
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+}
+
+// The game sees "Rome.civ" and "ROME.civ" as one file: Save replaces the
+// one there, and Open finds it under either spelling.
+TEST_F(FilesTest, ANameThatDiffersOnlyInCaseIsTheSameFile) {
+    WriteFile(File(QStringLiteral("Rome.civ")), CivFile("Rome", {}));
+    BuyRome();
+    TypeName(*window, QStringLiteral("ROME"));
+    Click(*window, QStringLiteral("Save"));
+    EXPECT_EQ(Messages(), QStringList{"ROME saved!"});
+    EXPECT_EQ(Files(), QStringList{"Game/Users/default/Civilizations/Rome.civ"});
+    EXPECT_EQ(ReadFile(File(QStringLiteral("Rome.civ"))), CivFile("ROME", {16, 1092}));
+
+    Click(*window, QStringLiteral("New"));
+    window->nextOpenPath = File(QStringLiteral("rome.CIV"));
+    Click(*window, QStringLiteral("Open"));
+    EXPECT_EQ(Messages(), QStringList{"ROME saved!"});
+    EXPECT_EQ(window->NameEdit()->text(), QStringLiteral("ROME"));
+    EXPECT_EQ(Rows(window->List("m_listPoints")), QStringList{"87"});
+}
+
+TEST_F(FilesTest, AReadOnlyFileIsNamedOnce) {
+    WriteFile(File(QStringLiteral("Rome.civ")), CivFile("Rome", {}));
+    ASSERT_TRUE(QFile::setPermissions(File(QStringLiteral("Rome.civ")), QFile::ReadOwner));
+    TypeName(*window, QStringLiteral("Rome"));
+    OpenToOtherUsers();
+    {
+        // Root may write any file, whatever its mode.
+        const AsUser nobody(kNobody);
+        Click(*window, QStringLiteral("Save"));
+    }
+    EXPECT_EQ(Messages().join('|').toStdString(),
+              ("Could not save \"" + QDir::toNativeSeparators(File(QStringLiteral("Rome.civ"))) +
+               "\": the existing file is not writable.")
+                  .toStdString());
+    EXPECT_EQ(ReadFile(File(QStringLiteral("Rome.civ"))), CivFile("Rome", {}));
+}
+
+// A Latin-1 name on a UTF-8 system: Qt cannot name it, and the message says
+// so instead of "No such file or directory".
+TEST_F(FilesTest, ANameThatIsNoTextInTheSystemsEncodingIsSaidToBeSo) {
+    const QByteArray latin1 = QFile::encodeName(folder) + "/Caf\xE9.civ";
+    WriteFile(File(QStringLiteral("plain.civ")), kRomeFile);
+    ASSERT_EQ(::rename(QFile::encodeName(File(QStringLiteral("plain.civ"))).constData(),
+                       latin1.constData()),
+              0);
+    window->nextOpenPath = QFile::decodeName(latin1); // what a dialog hands over
+    Click(*window, QStringLiteral("Open"));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages().at(0),
+              QStringLiteral("Could not open \"") + QDir::toNativeSeparators(folder) +
+                  QStringLiteral("/Caf?.civ\": its name is not valid text in the system's "
+                                 "encoding."));
+}
+
+TEST(FilesInAFolderThatIsNoText, SaveSaysSoAndWritesNothing) {
+    QTemporaryDir tmp;
+    const QByteArray game = QFile::encodeName(tmp.path()) + "/Jeux \xE9t\xE9";
+    ASSERT_EQ(::mkdir(game.constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((game + "/Users").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((game + "/Users/default").constData(), 0700), 0);
+    ASSERT_EQ(::mkdir((game + "/Users/default/Civilizations").constData(), 0700), 0);
+    const ScopedEnv gameDir("TARNVALE_DIR", game);
+    TestWindow w;
+    TypeName(w, QStringLiteral("Rome"));
+    Click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.messages.size(), 1U);
+    EXPECT_EQ(w.messages[0].text,
+              QStringLiteral("Could not save \"Rome.civ\": the name of the game's civilizations "
+                             "folder is not valid text in the system's encoding. Choose the game "
+                             "folder from the window's menu."));
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }
 
 // The command line hands its file straight to LoadCivFile.

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     int systemMoves = 0;
     bool showRealAboutBox = false;
     bool showRealMessages = false;
+    QString nextGameFolder;   // what the game folder dialog answers; empty: cancelled
+    QStringList shownFolders; // what "Show Civilizations Folder" handed the file manager
+    bool fileManagerOpens = true;
 
     template <typename T> T* Find(const char* name) const {
         return findChild<T*>(QString::fromLatin1(name));
@@ -65,6 +69,11 @@ protected:
         }
     }
     void BeginSystemMove() override { ++systemMoves; }
+    QString AskGameFolder(const QString&) override { return nextGameFolder; }
+    bool OpenInFileManager(const QUrl& folder) override {
+        shownFolders << folder.toLocalFile();
+        return fileManagerOpens;
+    }
 };
 
 inline QStringList Rows(const QListWidget* list) {

@@ -1,0 +1,243 @@
+// The game folder as the player sees it: the Save face's tooltip, the Game
+// Folder submenu, a choice that takes effect at once and outlives the window.
+
+#include "testenv.h"
+#include "testwindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace civ::test {
+namespace {
+
+struct MenuEntry {
+    QString text;
+    bool checkable, checked, enabled;
+    bool operator==(const MenuEntry&) const = default;
+};
+
+void PrintTo(const MenuEntry& e, std::ostream* os) {
+    *os << e.text.toStdString() << (e.checked ? " [x]" : "") << (e.enabled ? "" : " (disabled)");
+}
+
+// Opens the window's context menu as a user would, reads the
+// Game Folder submenu and, where asked, picks one of its entries.
+std::vector<MenuEntry> GameFolderMenu(TestWindow& w, const QString& pick = QString()) {
+    std::vector<MenuEntry> entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QMenu* sub = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("&Game Folder")) {
+                sub = action->menu();
+            }
+        }
+        QAction* picked = nullptr;
+        if (sub != nullptr) {
+            for (QAction* action : sub->actions()) {
+                if (!action->isSeparator()) {
+                    entries.push_back({action->text(), action->isCheckable(), action->isChecked(),
+                                       action->isEnabled()});
+                    if (action->text() == pick) {
+                        picked = action;
+                    }
+                }
+            }
+        }
+        menu->close();
+        if (picked != nullptr) {
+            picked->trigger();
+        }
+        EXPECT_NE(sub, nullptr) << "the context menu has no Game Folder";
+        EXPECT_TRUE(pick.isEmpty() || picked != nullptr) << pick.toStdString();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&w, &event);
+    return entries;
+}
+
+QString SaveToolTip(TestWindow& w) {
+    return w.Button(QStringLiteral("Save"))->accessibleDescription();
+}
+
+class GameFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        // Files saved where no game folder is known land here, not in the build.
+        ASSERT_TRUE(QDir::setCurrent(tmp.path()));
+        QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale-civ-editor")).clear();
+        for (const QString& game : {first, second}) {
+            ASSERT_TRUE(QDir().mkpath(game + QStringLiteral("/Users/default/Civilizations")));
+        }
+    }
+    void TearDown() override {
+        QDir::setCurrent(cwd);
+        QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale-civ-editor")).clear();
+    }
+
+    static QString Civ(const QString& game) {
+        return game + QStringLiteral("/Users/default/Civilizations/");
+    }
+    static QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+    QString cwd = QDir::currentPath();
+    QTemporaryDir tmp;
+    QString first = tmp.path() + QStringLiteral("/Games/Tarnvale");
+    QString second = tmp.path() + QStringLiteral("/Other/<b>Tarnvale & Co");
+};
+
+TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
+    TestWindow w;
+    EXPECT_EQ(w.CivFolder(), QString());
+    const QString notFound = QStringLiteral("The game was not found: files are saved in ") +
+                             Native(QDir::currentPath()) +
+                             QStringLiteral(". Choose the game folder from the window's menu.");
+    EXPECT_EQ(SaveToolTip(w), notFound);
+    EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(), notFound);
+    EXPECT_EQ(GameFolderMenu(w),
+              (std::vector<MenuEntry>{{"The game was not found", false, false, false},
+                                      {"&Other Folder...", false, false, true},
+                                      {"&Show Civilizations Folder", false, false, false}}));
+
+    w.nextGameFolder = first;
+    GameFolderMenu(w, QStringLiteral("&Other Folder..."));
+    EXPECT_TRUE(w.messages.empty());
+    ASSERT_EQ(w.CivFolder(), Civ(first));
+    w.NameEdit()->setText(QStringLiteral("Rome"));
+    EXPECT_EQ(SaveToolTip(w), QStringLiteral("Saves Rome.civ into ") +
+                                  Native(first + QStringLiteral("/Users/default/Civilizations")));
+    QTest::mouseClick(w.Button(QStringLiteral("Save")), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(Civ(first) + QStringLiteral("Rome.civ")));
+
+    // A folder that is not there is refused and changes nothing.
+    w.messages.clear();
+    w.nextGameFolder = tmp.path() + QStringLiteral("/nowhere");
+    GameFolderMenu(w, QStringLiteral("&Other Folder..."));
+    ASSERT_EQ(w.messages.size(), 1U);
+    EXPECT_EQ(w.messages[0].text, QStringLiteral("Could not use \"") +
+                                      Native(tmp.path() + QStringLiteral("/nowhere")) +
+                                      QStringLiteral("\" as the game folder: the folder does not "
+                                                     "exist."));
+    EXPECT_EQ(w.CivFolder(), Civ(first));
+}
+
+TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
+    {
+        TestWindow w;
+        w.nextGameFolder = second;
+        GameFolderMenu(w, QStringLiteral("&Other Folder..."));
+        const QString entry =
+            Native(second).replace('&', "&&") + QStringLiteral(" \u2014 Chosen in the editor");
+        EXPECT_EQ(GameFolderMenu(w),
+                  (std::vector<MenuEntry>{{entry, true, true, true},
+                                          {"&Other Folder...", false, false, true},
+                                          {"&Show Civilizations Folder", false, false, true}}));
+        GameFolderMenu(w, QStringLiteral("&Show Civilizations Folder"));
+        EXPECT_EQ(w.shownFolders, QStringList{Civ(second)});
+    }
+    {
+        // A restart: the settings bring it back.
+        TestWindow w;
+        EXPECT_EQ(w.CivFolder(), Civ(second));
+        EXPECT_EQ(SaveToolTip(w),
+                  QStringLiteral("Saves <name>.civ into ") +
+                      Native(second + QStringLiteral("/Users/default/Civilizations")));
+        // Text that Qt would take for markup is shown as it is.
+        w.NameEdit()->setText(QStringLiteral("Rome"));
+        EXPECT_EQ(SaveToolTip(w),
+                  QStringLiteral("Saves Rome.civ into ") +
+                      Native(second + QStringLiteral("/Users/default/Civilizations")));
+        EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(),
+                  QStringLiteral("<p style='white-space:pre'>") + SaveToolTip(w).toHtmlEscaped() +
+                      QStringLiteral("</p>"));
+    }
+    // Gone: the lookup goes on without it, and the choice stays for its return.
+    ASSERT_TRUE(QDir(second).removeRecursively());
+    {
+        TestWindow w;
+        EXPECT_EQ(w.CivFolder(), QString());
+    }
+    ASSERT_TRUE(QDir().mkpath(second));
+    TestWindow w;
+    EXPECT_EQ(w.CivFolder(), Civ(second));
+}
+
+// Without a home the settings would land in /.config: the choice holds for
+// this run only, and the player is told.
+TEST_F(GameFolderTest, WithoutAHomeTheChoiceIsUsedButNotStored) {
+    const ScopedEnv home("HOME", QByteArray());
+    const ScopedEnv config("XDG_CONFIG_HOME", QByteArray());
+    TestWindow w;
+    w.nextGameFolder = second;
+    GameFolderMenu(w, QStringLiteral("&Other Folder..."));
+    EXPECT_EQ(w.CivFolder(), Civ(second));
+    ASSERT_EQ(w.messages.size(), 1U);
+    EXPECT_EQ(w.messages[0].text,
+              QStringLiteral("The game folder is used now but cannot be remembered: there is no "
+                             "home folder to keep the settings in."));
+    EXPECT_FALSE(QSettings(QStringLiteral("tarnvale"), QStringLiteral("tarnvale-civ-editor"))
+                     .contains(QStringLiteral("gameFolder")));
+}
+
+TEST_F(GameFolderTest, TarnvaleDirStaysInUseOverAChoiceAndSaysSo) {
+    const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
+    TestWindow w;
+    w.nextGameFolder = second;
+    GameFolderMenu(w, QStringLiteral("&Other Folder..."));
+    EXPECT_EQ(w.CivFolder(), Civ(first));
+    ASSERT_EQ(w.messages.size(), 1U);
+    EXPECT_EQ(w.messages[0].text,
+              QStringLiteral("TARNVALE_DIR names the game folder, so that folder stays in use. "
+                             "Your choice is remembered for when it is not set."));
+    const std::vector<MenuEntry> entries = GameFolderMenu(w);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0], (MenuEntry{Native(first) + QStringLiteral(" \u2014 TARNVALE_DIR"), true,
+                                     true, true}));
+}
+
+// Save right after the window is built waits for the lookup and uses its
+// whole answer, not the empty one it started with.
+TEST_F(GameFolderTest, SaveBeforeTheLookupAnsweredWaitsForIt) {
+    const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
+    TestWindow w;
+    w.NameEdit()->setText(QStringLiteral("Rome"));
+    QTest::mouseClick(w.Button(QStringLiteral("Save")), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(Civ(first) + QStringLiteral("Rome.civ")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The lookup starts once the window has painted its first frame and its
+// answer comes in by itself, without Save or the menu asking for it.
+TEST_F(GameFolderTest, AShownWindowLooksAfterItsFirstFrameAndIsToldTheAnswer) {
+    const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
+    TestWindow w;
+    EXPECT_EQ(SaveToolTip(w), QStringLiteral("Saves <name>.civ into the game's civilizations "
+                                             "folder, which is still being looked for."));
+    w.show();
+    const QString found = QStringLiteral("Saves <name>.civ into ") +
+                          Native(first + QStringLiteral("/Users/default/Civilizations"));
+    // An upper bound only: a search that never answers fails here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SaveToolTip(w) == found; }, 60000))
+        << SaveToolTip(w).toStdString();
+}
+
+TEST_F(GameFolderTest, AMissingCivilizationsFolderIsNamedWhenShown) {
+    ASSERT_TRUE(QDir(first + QStringLiteral("/Users")).removeRecursively());
+    const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
+    TestWindow w;
+    GameFolderMenu(w, QStringLiteral("&Show Civilizations Folder"));
+    EXPECT_TRUE(w.shownFolders.isEmpty());
+    ASSERT_EQ(w.messages.size(), 1U);
+    EXPECT_EQ(w.messages[0].text, QStringLiteral("Could not show \"") + Native(Civ(first)) +
+                                      QStringLiteral("\": the folder does not exist."));
+}
+
+} // namespace
+} // namespace civ::test
