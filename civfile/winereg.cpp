@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 namespace civ::civfile {
 
 namespace {
 
 using text::AppendUtf8;
+using text::AsciiLower;
 using text::EqualsIgnoringAsciiCase;
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
@@ -113,25 +116,40 @@ bool OnlyBlanksFrom(std::string_view line, std::size_t pos) {
     return std::all_of(line.begin() + std::ptrdiff_t(pos), line.end(), IsBlank);
 }
 
-} // namespace
+// One line of the text from `pos`, without its line end; `pos` moves to the
+// next line.
+std::string_view NextLine(std::string_view text, std::size_t& pos) {
+    const std::size_t eol = text.find('\n', pos);
+    std::string_view line = text.substr(pos, eol == std::string_view::npos ? eol : eol - pos);
+    pos = eol == std::string_view::npos ? text.size() : eol + 1;
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
 
-std::optional<std::string> ReadWineRegistryString(std::string_view text, std::string_view key,
-                                                  std::string_view valueName) {
-    bool inKey = false;
-    bool continued = false; // the previous line ended in a backslash
-    for (std::size_t lineNo = 0; !text.empty(); ++lineNo) {
-        const std::size_t eol = text.find('\n');
-        std::string_view line = text.substr(0, eol);
-        text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (lineNo == 0) {
-            if (line != kHeader) {
-                return std::nullopt;
-            }
-            continue;
-        }
+// Whether the line before the one starting at `lineStart` ends in a
+// backslash, making this line part of a long value rather than a key.
+bool ContinuesAValue(std::string_view text, std::size_t lineStart) {
+    if (lineStart == 0) {
+        return false;
+    }
+    std::size_t end = lineStart - 1; // the '\n'
+    if (end > 0 && text[end - 1] == '\r') {
+        --end;
+    }
+    return end > 0 && text[end - 1] == '\\';
+}
+
+// The value `valueName` in the section whose key line starts at `pos`: the
+// lines up to the next key line. Nothing when it is missing, is not a plain
+// string, or the section holds a line that is not a value.
+std::optional<std::string> ReadValueInSection(std::string_view text, std::size_t pos,
+                                              std::string_view valueName) {
+    NextLine(text, pos); // the key line itself
+    bool continued = false;
+    while (pos < text.size()) {
+        const std::string_view line = NextLine(text, pos);
         // Long binary values go on over several lines, each but the last
         // ending in a backslash.
         const bool wasContinued = continued;
@@ -139,38 +157,139 @@ std::optional<std::string> ReadWineRegistryString(std::string_view text, std::st
         if (wasContinued || line.empty() || line[0] == ';' || line[0] == '#') {
             continue;
         }
-
-        std::size_t pos = 1;
         if (line[0] == '[') {
-            const auto name = ReadEscaped(line, pos, ']');
-            if (!name) {
-                return std::nullopt;
-            }
-            inKey = EqualsIgnoringAsciiCase(*name, key);
-            continued = false;
-            continue;
+            return std::nullopt; // the next key
         }
+        std::size_t at = 1;
         std::optional<std::string> name;
         if (line[0] == '@') {
             name = std::string();
         } else if (line[0] == '"') {
-            name = ReadEscaped(line, pos, '"');
+            name = ReadEscaped(line, at, '"');
         }
-        if (!name || pos >= line.size() || line[pos] != '=') {
+        if (!name || at >= line.size() || line[at] != '=') {
             return std::nullopt;
         }
-        ++pos;
-        if (!inKey || !EqualsIgnoringAsciiCase(*name, valueName)) {
+        ++at;
+        if (!EqualsIgnoringAsciiCase(*name, valueName)) {
             continue;
         }
-        if (pos >= line.size() || line[pos] != '"') {
+        if (at >= line.size() || line[at] != '"') {
             return std::nullopt; // a number, binary data or an expandable string
         }
-        ++pos;
-        auto value = ReadEscaped(line, pos, '"');
-        return value && OnlyBlanksFrom(line, pos) ? value : std::nullopt;
+        ++at;
+        auto value = ReadEscaped(line, at, '"');
+        return value && OnlyBlanksFrom(line, at) ? value : std::nullopt;
     }
     return std::nullopt;
+}
+
+// A key name as it stands between the brackets of its line, in lower case.
+std::string EscapedLower(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '\\') {
+            out += '\\';
+        }
+        out += AsciiLower(c);
+    }
+    return out;
+}
+
+// Every position of `needle` (in lower case) in `text`, ignoring ASCII case:
+// Horspool's search, which skips most of the text unread.
+template <typename Found>
+void ForEachMatchIgnoringCase(std::string_view text, std::string_view needle, Found found) {
+    const std::size_t n = needle.size();
+    if (n == 0 || text.size() < n) {
+        return;
+    }
+    std::size_t skip[256];
+    std::fill(std::begin(skip), std::end(skip), n);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const auto c = static_cast<unsigned char>(needle[i]);
+        skip[c] = n - 1 - i;
+        if (c >= 'a' && c <= 'z') {
+            skip[c - 'a' + 'A'] = n - 1 - i;
+        }
+    }
+    for (std::size_t at = 0; at + n <= text.size();) {
+        const char last = text[at + n - 1];
+        if (AsciiLower(last) == needle[n - 1] &&
+            EqualsIgnoringAsciiCase(text.substr(at, n - 1), needle.substr(0, n - 1))) {
+            found(at);
+        }
+        at += skip[static_cast<unsigned char>(last)];
+    }
+}
+
+} // namespace
+
+std::optional<std::string> ReadWineRegistryString(std::string_view text,
+                                                  std::span<const std::string_view> keys,
+                                                  std::string_view valueName) {
+    std::size_t pos = 0;
+    if (keys.empty() || NextLine(text, pos) != kHeader) {
+        return std::nullopt;
+    }
+    // The keys' common ending, closing bracket included, is what the search
+    // looks for; each hit is then read as a key line.
+    std::vector<std::string> wanted;
+    for (std::string_view key : keys) {
+        wanted.push_back(EscapedLower(key) + "]");
+    }
+    std::string_view common = wanted.front();
+    for (const std::string& w : wanted) {
+        std::size_t same = 0;
+        while (same < common.size() && same < w.size() &&
+               common[common.size() - 1 - same] == w[w.size() - 1 - same]) {
+            ++same;
+        }
+        common = common.substr(common.size() - same);
+    }
+    // Where each key's sections start, in the order of the file.
+    std::vector<std::vector<std::size_t>> sections(keys.size());
+    // Line starts are tracked forwards, so a hostile file of one long line
+    // full of hits still costs one pass.
+    std::size_t lineStart = 0;
+    std::size_t scanned = 0;
+    ForEachMatchIgnoringCase(text, common, [&](std::size_t at) {
+        if (at > scanned) {
+            const std::size_t nl = text.substr(scanned, at - scanned).rfind('\n');
+            if (nl != std::string_view::npos) {
+                lineStart = scanned + nl + 1;
+            }
+            scanned = at;
+        }
+        if (lineStart == 0 || text[lineStart] != '[' || ContinuesAValue(text, lineStart)) {
+            return; // the header line, a value, or part of a long value
+        }
+        // The hit must be where the key's name ends.
+        const std::string_view line = text.substr(lineStart, at + common.size() - lineStart);
+        std::size_t namePos = 1;
+        const auto name = ReadEscaped(line, namePos, ']');
+        if (!name || namePos != line.size()) {
+            return;
+        }
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (EqualsIgnoringAsciiCase(*name, keys[k])) {
+                sections[k].push_back(lineStart);
+            }
+        }
+    });
+    for (const std::vector<std::size_t>& starts : sections) {
+        for (std::size_t start : starts) {
+            if (auto value = ReadValueInSection(text, start, valueName)) {
+                return value;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWineRegistryString(std::string_view text, std::string_view key,
+                                                  std::string_view valueName) {
+    return ReadWineRegistryString(text, std::span<const std::string_view>(&key, 1), valueName);
 }
 
 } // namespace civ::civfile
