@@ -230,6 +230,11 @@ template <typename Work> void ForEachInParallel(std::size_t count, const Work& w
     };
     const std::size_t wanted = std::min<std::size_t>(
         count, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads));
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_HAS_GTHREADS)
+    // A MinGW tool chain with the win32 thread model has no std::thread.
+    (void)wanted;
+    run();
+#else
     std::vector<std::thread> threads;
     try {
         for (std::size_t t = 1; t < wanted; ++t) {
@@ -242,6 +247,7 @@ template <typename Work> void ForEachInParallel(std::size_t count, const Work& w
     for (std::thread& thread : threads) {
         thread.join();
     }
+#endif
 }
 
 struct Prefix {

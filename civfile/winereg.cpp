@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <vector>
 
 namespace civ::civfile {
@@ -196,31 +195,19 @@ std::string EscapedLower(std::string_view key) {
     return out;
 }
 
-// Every position of `needle` (in lower case) in `text`, ignoring ASCII case:
-// Horspool's search, which skips most of the text unread.
-template <typename Found>
-void ForEachMatchIgnoringCase(std::string_view text, std::string_view needle, Found found) {
-    const std::size_t n = needle.size();
-    if (n == 0 || text.size() < n) {
-        return;
+// Whether `text` starts with `lower` (in lower case), ignoring ASCII case.
+// Compared from the end: the keys of a registry file share their beginnings
+// ("Software\\..."), so the end tells them apart at once.
+bool EndsMatchIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() < lower.size()) {
+        return false;
     }
-    std::size_t skip[256];
-    std::fill(std::begin(skip), std::end(skip), n);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const auto c = static_cast<unsigned char>(needle[i]);
-        skip[c] = n - 1 - i;
-        if (c >= 'a' && c <= 'z') {
-            skip[c - 'a' + 'A'] = n - 1 - i;
+    for (std::size_t i = lower.size(); i-- > 0;) {
+        if (AsciiLower(text[i]) != lower[i]) {
+            return false;
         }
     }
-    for (std::size_t at = 0; at + n <= text.size();) {
-        const char last = text[at + n - 1];
-        if (AsciiLower(last) == needle[n - 1] &&
-            EqualsIgnoringAsciiCase(text.substr(at, n - 1), needle.substr(0, n - 1))) {
-            found(at);
-        }
-        at += skip[static_cast<unsigned char>(last)];
-    }
+    return true;
 }
 
 } // namespace
@@ -232,51 +219,26 @@ std::optional<std::string> ReadWineRegistryString(std::string_view text,
     if (keys.empty() || NextLine(text, pos) != kHeader) {
         return std::nullopt;
     }
-    // The keys' common ending, closing bracket included, is what the search
-    // looks for; each hit is then read as a key line.
+    // Key lines are found by their bracket at the start of a line (memchr
+    // runs through megabytes in well under a millisecond) and compared in
+    // the escaped form Wine writes, closing bracket included.
     std::vector<std::string> wanted;
     for (std::string_view key : keys) {
         wanted.push_back(EscapedLower(key) + "]");
     }
-    std::string_view common = wanted.front();
-    for (const std::string& w : wanted) {
-        std::size_t same = 0;
-        while (same < common.size() && same < w.size() &&
-               common[common.size() - 1 - same] == w[w.size() - 1 - same]) {
-            ++same;
-        }
-        common = common.substr(common.size() - same);
-    }
-    // Where each key's sections start, in the order of the file.
     std::vector<std::vector<std::size_t>> sections(keys.size());
-    // Line starts are tracked forwards, so a hostile file of one long line
-    // full of hits still costs one pass.
-    std::size_t lineStart = 0;
-    std::size_t scanned = 0;
-    ForEachMatchIgnoringCase(text, common, [&](std::size_t at) {
-        if (at > scanned) {
-            const std::size_t nl = text.substr(scanned, at - scanned).rfind('\n');
-            if (nl != std::string_view::npos) {
-                lineStart = scanned + nl + 1;
-            }
-            scanned = at;
+    for (std::size_t at = text.find('[', pos); at != std::string_view::npos;
+         at = text.find('[', at + 1)) {
+        if (text[at - 1] != '\n' || ContinuesAValue(text, at)) {
+            continue; // inside a line, or part of a long value
         }
-        if (lineStart == 0 || text[lineStart] != '[' || ContinuesAValue(text, lineStart)) {
-            return; // the header line, a value, or part of a long value
-        }
-        // The hit must be where the key's name ends.
-        const std::string_view line = text.substr(lineStart, at + common.size() - lineStart);
-        std::size_t namePos = 1;
-        const auto name = ReadEscaped(line, namePos, ']');
-        if (!name || namePos != line.size()) {
-            return;
-        }
+        const std::string_view name = text.substr(at + 1);
         for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (EqualsIgnoringAsciiCase(*name, keys[k])) {
-                sections[k].push_back(lineStart);
+            if (EndsMatchIgnoringCase(name, wanted[k])) {
+                sections[k].push_back(at);
             }
         }
-    });
+    }
     for (const std::vector<std::size_t>& starts : sections) {
         for (std::size_t start : starts) {
             if (auto value = ReadValueInSection(text, start, valueName)) {
