@@ -21,6 +21,10 @@ constexpr std::size_t kMaxHostPath = 32767;
 constexpr std::size_t kMaxHostPath = 4096;
 #endif
 
+// Bounds the entries read in one folder, so a hostile folder of millions of
+// entries cannot stall the lookup; no game folder comes near it.
+constexpr std::size_t kMaxEntries = 100000;
+
 // Directory reads allowed for trying spellings ahead; past it each part
 // takes its first spelling, so a tree built to confuse costs no more.
 constexpr int kLookAheadBudget = 4096;
@@ -54,7 +58,9 @@ std::vector<std::string> Spellings(const Native& dir, const std::string& name, b
     }
     std::vector<std::string> others;
     std::error_code ec;
-    for (fs::directory_iterator it(fs::path(dir), ec), end; !ec && it != end; it.increment(ec)) {
+    std::size_t seen = 0;
+    for (fs::directory_iterator it(fs::path(dir), ec), end; !ec && it != end && seen < kMaxEntries;
+         it.increment(ec), ++seen) {
         std::string candidate = PathToUtf8(it->path().filename());
         if (candidate != name && EqualsIgnoringAsciiCase(candidate, name) &&
             IsDirectory(it->path())) {
@@ -102,7 +108,7 @@ std::string PathToUtf8(const fs::path& path) {
 #endif
 }
 
-CaseMatch MatchPathIgnoringCase(const fs::path& base, std::span<const std::string> parts) {
+CaseMatch MatchPathIgnoringCase(const fs::path& base, std::span<const std::string> parts) try {
     // Kept as a string: a path object re-splits its components on every append.
     Native path = base.native();
     int budget = kLookAheadBudget;
@@ -133,6 +139,8 @@ CaseMatch MatchPathIgnoringCase(const fs::path& base, std::span<const std::strin
         AppendPart(path, parts[i]);
     }
     return {fs::path(std::move(path)), complete};
+} catch (...) {
+    return {base, false}; // only allocation can fail
 }
 
 } // namespace civ::civfile

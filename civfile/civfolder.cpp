@@ -350,12 +350,11 @@ private:
     }
 
     void AddGame(const fs::path& gameFolder, const std::string& source, bool mustExist) {
-        const CaseMatch civ = CivFolderMatch(gameFolder);
         if (mustExist && !IsDirectory(gameFolder)) {
             return;
         }
         if (m_seenGames.insert(Identity(gameFolder)).second) {
-            m_found.push_back({gameFolder, civ.path, source});
+            m_found.push_back({gameFolder, CivFolderMatch(gameFolder).path, source});
         }
     }
 
@@ -519,13 +518,15 @@ private:
 
 } // namespace
 
-FolderEnvironment ProcessEnvironment() {
+FolderEnvironment ProcessEnvironment() try {
     FolderEnvironment env;
     env.tarnvaleDir = GetEnv("TARNVALE_DIR");
     env.winePrefix = GetEnv("WINEPREFIX");
     env.home = GetEnv("HOME");
     env.steamDir = GetEnv("STEAM_DIR");
     return env;
+} catch (...) {
+    return {}; // only allocation can fail
 }
 
 std::vector<GameInstallation> FindGameInstallations(const FolderEnvironment& env) {

@@ -189,11 +189,15 @@ private:
 
 std::optional<std::vector<std::string>> FindJsonStrings(std::string_view text,
                                                         std::string_view name) {
-    Parser parser(text, name);
-    if (!parser.Document()) {
-        return std::nullopt;
+    try {
+        Parser parser(text, name);
+        if (!parser.Document()) {
+            return std::nullopt;
+        }
+        return std::move(parser.found);
+    } catch (...) {
+        return std::nullopt; // only allocation can fail
     }
-    return std::move(parser.found);
 }
 
 } // namespace civ::civfile

@@ -129,16 +129,18 @@ bool IsNumber(std::string_view s) {
 
 } // namespace
 
-std::optional<std::vector<KeyValue>> ParseKeyValues(std::string_view text) {
+std::optional<std::vector<KeyValue>> ParseKeyValues(std::string_view text) try {
     Lexer lexer(text);
     std::vector<KeyValue> pairs;
     if (!ParsePairs(lexer, pairs, 0)) {
         return std::nullopt;
     }
     return pairs;
+} catch (...) {
+    return std::nullopt; // only allocation can fail
 }
 
-std::vector<std::string> SteamLibraryPaths(std::string_view text) {
+std::vector<std::string> SteamLibraryPaths(std::string_view text) try {
     std::vector<std::string> paths;
     const auto pairs = ParseKeyValues(text);
     if (!pairs) {
@@ -166,6 +168,8 @@ std::vector<std::string> SteamLibraryPaths(std::string_view text) {
     }
     std::erase_if(paths, [](const std::string& p) { return p.empty(); });
     return paths;
+} catch (...) {
+    return {}; // only allocation can fail
 }
 
 } // namespace civ::civfile

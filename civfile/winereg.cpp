@@ -214,7 +214,7 @@ bool EndsMatchIgnoringCase(std::string_view text, std::string_view lower) {
 
 std::optional<std::string> ReadWineRegistryString(std::string_view text,
                                                   std::span<const std::string_view> keys,
-                                                  std::string_view valueName) {
+                                                  std::string_view valueName) try {
     std::size_t pos = 0;
     if (keys.empty() || NextLine(text, pos) != kHeader) {
         return std::nullopt;
@@ -247,6 +247,8 @@ std::optional<std::string> ReadWineRegistryString(std::string_view text,
         }
     }
     return std::nullopt;
+} catch (...) {
+    return std::nullopt; // only allocation can fail
 }
 
 std::optional<std::string> ReadWineRegistryString(std::string_view text, std::string_view key,

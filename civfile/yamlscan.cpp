@@ -76,10 +76,8 @@ std::optional<std::string> Scalar(std::string_view s) {
     return std::string(TrimEnd(s.substr(0, comment)));
 }
 
-} // namespace
-
-std::optional<std::string> ReadYamlScalar(std::string_view text,
-                                          std::span<const std::string_view> path) {
+std::optional<std::string> ReadScalar(std::string_view text,
+                                      std::span<const std::string_view> path) {
     if (path.empty()) {
         return std::nullopt;
     }
@@ -149,6 +147,18 @@ std::optional<std::string> ReadYamlScalar(std::string_view text,
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> ReadYamlScalar(std::string_view text,
+                                          std::span<const std::string_view> path) {
+    try {
+        return ReadScalar(text, path);
+    } catch (...) {
+        // Only allocation can fail.
+        return std::nullopt;
+    }
 }
 
 } // namespace civ::civfile
