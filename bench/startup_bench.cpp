@@ -1,5 +1,5 @@
 // Start-up to the window's first frame with a home full of Proton prefixes
-// (bench/make_fake_home.sh), side by side with an empty home in one run, so
+// (civ_make_fake_home), side by side with an empty home in one run, so
 // the ratio holds whatever the machine. The lookup must never delay the
 // frame; its own time to the answer is shown beside it.
 //

@@ -1,9 +1,12 @@
 #pragma once
 
 // Where the game keeps its civilizations: the installation folder followed
-// by Users/default/Civilizations/. The installation folder comes from
-// TARNVALE_DIR, else (on Linux) from the registry file of the Wine prefix
-// the game is installed in, else (on Windows) from the registry.
+// by Users/default/Civilizations/. The installation folder comes from, in
+// this order: TARNVALE_DIR; the folder the player chose; the setup key in
+// the registry file of a Wine prefix ($WINEPREFIX, then the prefixes of
+// Steam's Proton, Lutris, Bottles, Heroic, PlayOnLinux, Phoenicis, CrossOver
+// and ~/Games, then ~/.wine); a folder recognised by its own layout where
+// those launchers install games; on Windows, the registry.
 
 #include <filesystem>
 #include <optional>

@@ -142,7 +142,24 @@ FileRead ReadWhole(const std::filesystem::path& path, std::size_t maxSize) {
         return TooLarge(maxSize);
     }
     FileRead result;
-    result.bytes.reserve(std::size_t(info.st_size));
+    // Straight into the string: a registry file is megabytes, read at start-up.
+    result.bytes.resize(std::size_t(info.st_size));
+    std::size_t filled = 0;
+    while (filled < result.bytes.size()) {
+        const ssize_t got =
+            ::read(file.get(), result.bytes.data() + filled, result.bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return SystemFailure(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += std::size_t(got);
+    }
+    result.bytes.resize(filled);
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace civ::civfile {
 
 namespace {
 
 using text::AppendUtf8;
+using text::AsciiLower;
 using text::EqualsIgnoringAsciiCase;
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
@@ -113,25 +115,40 @@ bool OnlyBlanksFrom(std::string_view line, std::size_t pos) {
     return std::all_of(line.begin() + std::ptrdiff_t(pos), line.end(), IsBlank);
 }
 
-} // namespace
+// One line of the text from `pos`, without its line end; `pos` moves to the
+// next line.
+std::string_view NextLine(std::string_view text, std::size_t& pos) {
+    const std::size_t eol = text.find('\n', pos);
+    std::string_view line = text.substr(pos, eol == std::string_view::npos ? eol : eol - pos);
+    pos = eol == std::string_view::npos ? text.size() : eol + 1;
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
 
-std::optional<std::string> ReadWineRegistryString(std::string_view text, std::string_view key,
-                                                  std::string_view valueName) {
-    bool inKey = false;
-    bool continued = false; // the previous line ended in a backslash
-    for (std::size_t lineNo = 0; !text.empty(); ++lineNo) {
-        const std::size_t eol = text.find('\n');
-        std::string_view line = text.substr(0, eol);
-        text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (lineNo == 0) {
-            if (line != kHeader) {
-                return std::nullopt;
-            }
-            continue;
-        }
+// Whether the line before the one starting at `lineStart` ends in a
+// backslash, making this line part of a long value rather than a key.
+bool ContinuesAValue(std::string_view text, std::size_t lineStart) {
+    if (lineStart == 0) {
+        return false;
+    }
+    std::size_t end = lineStart - 1; // the '\n'
+    if (end > 0 && text[end - 1] == '\r') {
+        --end;
+    }
+    return end > 0 && text[end - 1] == '\\';
+}
+
+// The value `valueName` in the section whose key line starts at `pos`: the
+// lines up to the next key line. Nothing when it is missing, is not a plain
+// string, or the section holds a line that is not a value.
+std::optional<std::string> ReadValueInSection(std::string_view text, std::size_t pos,
+                                              std::string_view valueName) {
+    NextLine(text, pos); // the key line itself
+    bool continued = false;
+    while (pos < text.size()) {
+        const std::string_view line = NextLine(text, pos);
         // Long binary values go on over several lines, each but the last
         // ending in a backslash.
         const bool wasContinued = continued;
@@ -139,38 +156,104 @@ std::optional<std::string> ReadWineRegistryString(std::string_view text, std::st
         if (wasContinued || line.empty() || line[0] == ';' || line[0] == '#') {
             continue;
         }
-
-        std::size_t pos = 1;
         if (line[0] == '[') {
-            const auto name = ReadEscaped(line, pos, ']');
-            if (!name) {
-                return std::nullopt;
-            }
-            inKey = EqualsIgnoringAsciiCase(*name, key);
-            continued = false;
-            continue;
+            return std::nullopt; // the next key
         }
+        std::size_t at = 1;
         std::optional<std::string> name;
         if (line[0] == '@') {
             name = std::string();
         } else if (line[0] == '"') {
-            name = ReadEscaped(line, pos, '"');
+            name = ReadEscaped(line, at, '"');
         }
-        if (!name || pos >= line.size() || line[pos] != '=') {
+        if (!name || at >= line.size() || line[at] != '=') {
             return std::nullopt;
         }
-        ++pos;
-        if (!inKey || !EqualsIgnoringAsciiCase(*name, valueName)) {
+        ++at;
+        if (!EqualsIgnoringAsciiCase(*name, valueName)) {
             continue;
         }
-        if (pos >= line.size() || line[pos] != '"') {
+        if (at >= line.size() || line[at] != '"') {
             return std::nullopt; // a number, binary data or an expandable string
         }
-        ++pos;
-        auto value = ReadEscaped(line, pos, '"');
-        return value && OnlyBlanksFrom(line, pos) ? value : std::nullopt;
+        ++at;
+        auto value = ReadEscaped(line, at, '"');
+        return value && OnlyBlanksFrom(line, at) ? value : std::nullopt;
     }
     return std::nullopt;
+}
+
+// A key name as it stands between the brackets of its line, in lower case.
+std::string EscapedLower(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '\\') {
+            out += '\\';
+        }
+        out += AsciiLower(c);
+    }
+    return out;
+}
+
+// Whether `text` starts with `lower` (in lower case), ignoring ASCII case.
+// Compared from the end: the keys of a registry file share their beginnings
+// ("Software\\..."), so the end tells them apart at once.
+bool EndsMatchIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() < lower.size()) {
+        return false;
+    }
+    for (std::size_t i = lower.size(); i-- > 0;) {
+        if (AsciiLower(text[i]) != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> ReadWineRegistryString(std::string_view text,
+                                                  std::span<const std::string_view> keys,
+                                                  std::string_view valueName) try {
+    std::size_t pos = 0;
+    if (keys.empty() || NextLine(text, pos) != kHeader) {
+        return std::nullopt;
+    }
+    // Key lines are found by their bracket at the start of a line (memchr
+    // runs through megabytes in well under a millisecond) and compared in
+    // the escaped form Wine writes, closing bracket included.
+    std::vector<std::string> wanted;
+    for (std::string_view key : keys) {
+        wanted.push_back(EscapedLower(key) + "]");
+    }
+    std::vector<std::vector<std::size_t>> sections(keys.size());
+    for (std::size_t at = text.find('[', pos); at != std::string_view::npos;
+         at = text.find('[', at + 1)) {
+        if (text[at - 1] != '\n' || ContinuesAValue(text, at)) {
+            continue; // inside a line, or part of a long value
+        }
+        const std::string_view name = text.substr(at + 1);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (EndsMatchIgnoringCase(name, wanted[k])) {
+                sections[k].push_back(at);
+            }
+        }
+    }
+    for (const std::vector<std::size_t>& starts : sections) {
+        for (std::size_t start : starts) {
+            if (auto value = ReadValueInSection(text, start, valueName)) {
+                return value;
+            }
+        }
+    }
+    return std::nullopt;
+} catch (...) {
+    return std::nullopt; // only allocation can fail
+}
+
+std::optional<std::string> ReadWineRegistryString(std::string_view text, std::string_view key,
+                                                  std::string_view valueName) {
+    return ReadWineRegistryString(text, std::span<const std::string_view>(&key, 1), valueName);
 }
 
 } // namespace civ::civfile

@@ -12,7 +12,8 @@ seconds=${FUZZ_SECONDS:-60}
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCIV_BUILD_FUZZ=ON -DCIV_BUILD_TESTS=OFF -DCIV_BUILD_BENCH=OFF
-cmake --build "$build" --target civfile_read_fuzz winereg_fuzz
+cmake --build "$build" --target civfile_read_fuzz winereg_fuzz keyvalues_fuzz yamlscan_fuzz \
+  jsonscan_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,5 +25,9 @@ run() { # target seconds
   "$build/fuzz/$1_fuzz" -max_total_time="$2" -timeout=10 -print_final_stats=1 "$work/$1"
 }
 run civfile_read "$seconds"
-# The registry reader is small; half the time covers it.
+# The registry reader and the launchers' readers are small; half the time
+# covers the first, a third each of the others.
 run winereg $(( (seconds + 1) / 2 ))
+for reader in keyvalues yamlscan jsonscan; do
+  run "$reader" $(( (seconds + 2) / 3 ))
+done

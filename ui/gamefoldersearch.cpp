@@ -4,39 +4,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <system_error>
 
 namespace civ {
-
-namespace {
-
-// The player's choice stands right after TARNVALE_DIR. A lookup that does not
-// list it there yet gets it put there; one that does is left as it is.
-void PutChoiceFirst(const civfile::FolderEnvironment& env,
-                    std::vector<civfile::GameInstallation>& found) {
-    if (!env.tarnvaleDir.empty() || env.chosenFolder.empty()) {
-        return;
-    }
-    const auto game = civfile::GameFolderFromChoice(env.chosenFolder);
-    if (!game) {
-        return;
-    }
-    for (const civfile::GameInstallation& each : found) {
-        std::error_code ec;
-        if (std::filesystem::equivalent(each.gameFolder, *game, ec)) {
-            return;
-        }
-    }
-    civfile::FolderEnvironment only;
-    only.tarnvaleDir = game->string();
-    std::vector<civfile::GameInstallation> chosen = civfile::FindGameInstallations(only);
-    if (!chosen.empty()) {
-        chosen.front().source = "Chosen in the editor";
-        found.insert(found.begin(), chosen.front());
-    }
-}
-
-} // namespace
 
 CGameFolderSearch::CGameFolderSearch(QObject* parent) : QObject(parent) {}
 
@@ -89,7 +58,6 @@ void CGameFolderSearch::Start(const civfile::FolderEnvironment& env) {
     m_answer = answer;
     m_thread.reset(QThread::create([env, answer] {
         *answer = civfile::FindGameInstallations(env);
-        PutChoiceFirst(env, *answer);
     }));
     const quint64 generation = ++m_generation;
     // Queued into this object's thread; a dropped search's signal arrives

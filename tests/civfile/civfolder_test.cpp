@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace civ::civfile {
 namespace {
@@ -28,7 +31,7 @@ std::string SetupKey(const std::string& under, const std::string& directory) {
 
 // A fresh folder per test, removed afterwards.
 class CivFolderTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "civfolder-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -142,6 +145,346 @@ TEST_F(CivFolderTest, FindsNothingWhenThereIsNothingToFind) {
     }
     EXPECT_EQ(FindCivFolder(Env("", "", "")), fs::path());
     EXPECT_EQ(FindCivFolder(Env("", (root / "no such prefix").string(), "")), fs::path());
+}
+
+// A fake home for the launchers' layouts: each prefix holds the setup key
+// the way its launcher's Wine writes it.
+class FakeHome : public CivFolderTest {
+public:
+    void SetUp() override {
+        CivFolderTest::SetUp();
+        home = root / "home";
+        fs::create_directories(home);
+        env.home = home.string();
+    }
+
+    // A prefix whose registry names C:\<windowsDir>, with the game there
+    // (under the spelling `onDisk`, when given) and its civilizations folder.
+    fs::path Prefix(const fs::path& prefix, const std::string& windowsDir = "Games\\\\Tarnvale",
+                    const std::string& onDisk = "Games/Tarnvale") {
+        fs::create_directories(prefix / "dosdevices");
+        fs::create_directories(prefix / "drive_c");
+        fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+        const fs::path game = prefix / "dosdevices" / "c:" / onDisk;
+        fs::create_directories(game / "Users" / "default" / "Civilizations");
+        WriteFile(prefix / "system.reg",
+                  kRegistryStart + SetupKey("Wow6432Node\\\\", "C:\\\\" + windowsDir));
+        return game;
+    }
+
+    // A game folder with no registry key naming it.
+    fs::path Game(const fs::path& folder) {
+        fs::create_directories(folder / "users" / "Default" / "civilizations");
+        return folder;
+    }
+
+    std::vector<GameInstallation> Find() const { return FindGameInstallations(env); }
+
+    fs::path home;
+    FolderEnvironment env;
+};
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+TEST_F(FakeHome, FindsTheGameWhereverALauncherKeepsIt) {
+    using Build = std::function<fs::path(FakeHome&)>;
+    const struct {
+        const char* source;
+        Build build; // answers the game folder
+    } cases[] = {
+        {"Steam (Proton)",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / ".local/share/Steam/steamapps/compatdata/2000/pfx");
+         }},
+        {"Steam (Proton)", // a library listed in the current form
+         [](FakeHome& h) {
+             fs::create_directories(h.home / ".steam/steam/steamapps");
+             h.WriteFile(h.home / ".steam/steam/steamapps/libraryfolders.vdf",
+                         "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                             (h.root / "disk/SteamLibrary").string() +
+                             "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"2000\"\t\t\"1\"\n\t\t}\n\t}\n}\n");
+             return h.Prefix(h.root / "disk/SteamLibrary/steamapps/compatdata/2000/pfx");
+         }},
+        {"Steam (Proton)", // a library listed in the older form, under STEAM_DIR
+         [](FakeHome& h) {
+             h.env.steamDir = (h.root / "steam").string();
+             h.WriteFile(h.root / "steam/steamapps/libraryfolders.vdf",
+                         "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\"1\"\n\t\"1\"\t\"" +
+                             (h.root / "old").string() + "\"\n}\n");
+             return h.Prefix(h.root / "old/steamapps/compatdata/2000/pfx");
+         }},
+        {"Steam (Proton)",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / ".var/app/com.valvesoftware.Steam/data/Steam/steamapps/"
+                                      "compatdata/7/pfx");
+         }},
+        {"Lutris",
+         [](FakeHome& h) {
+             h.WriteFile(h.home / ".config/lutris/games/tarnvale-1700000000.yml",
+                         "game:\n  exe: drive_c/Games/Tarnvale/tarnvale.exe\n  prefix: " +
+                             (h.root / "lutris-prefix").string() +
+                             "\nsystem:\n  prefix: /wrong\nwine:\n  version: lutris-7\n");
+             return h.Prefix(h.root / "lutris-prefix");
+         }},
+        {"Bottles",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / ".local/share/bottles/bottles/Games");
+         }},
+        {"Bottles", // a bottle kept elsewhere
+         [](FakeHome& h) {
+             h.WriteFile(
+                 h.home / ".var/app/com.usebottles.bottles/data/bottles/bottles/B/bottle.yml",
+                 "Arch: win64\nCustom_Path: true\nName: B\nPath: " + (h.root / "bottle").string() +
+                     "\n");
+             return h.Prefix(h.root / "bottle");
+         }},
+        {"Heroic",
+         [](FakeHome& h) {
+             h.WriteFile(h.home / ".config/heroic/GamesConfig/Tarnvale.json",
+                         "{\"Tarnvale\": {\"wineVersion\": {\"bin\": \"/usr/bin/wine\"},"
+                         " \"winePrefix\": \"~/Prefixes/T\"}}");
+             return h.Prefix(h.home / "Prefixes/T");
+         }},
+        {"Heroic",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / "Games/Heroic/Prefixes/default/Tarnvale");
+         }},
+        {"PlayOnLinux",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / ".PlayOnLinux/wineprefix/T");
+         }},
+        {"Phoenicis",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / ".Phoenicis/containers/wineprefix/T");
+         }},
+        {"CrossOver",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / ".cxoffice/Tarnvale");
+         }},
+        {"Wine (~/Games)",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / "Games/tarnvale");
+         }},
+        {"Wine (~/.wine)",
+         [](FakeHome& h) {
+             return h.Prefix(h.home / ".wine", "Program Files\\\\TARNVALE",
+                             "Program Files/Tarnvale");
+         }},
+        {"Wine ($WINEPREFIX)",
+         [](FakeHome& h) {
+             h.env.winePrefix = (h.root / "wp").string();
+             return h.Prefix(h.root / "wp");
+         }},
+        // No key: found by its layout.
+        {"Steam library",
+         [](FakeHome& h) {
+             return h.Game(h.home / ".steam/root/steamapps/common/Tarnvale");
+         }},
+        {"Heroic",
+         [](FakeHome& h) {
+             h.WriteFile(h.home / ".config/heroic/gog_store/installed.json",
+                         "{\"installed\": [{\"platform\": \"windows\", \"install_path\": \"" +
+                             (h.root / "GOG Games/Tarnvale").string() + "\"}]}");
+             return h.Game(h.root / "GOG Games/Tarnvale");
+         }},
+        {"Lutris",
+         [](FakeHome& h) {
+             h.WriteFile(h.home / ".local/share/lutris/games/t.yml",
+                         "game:\n  directory: '" + (h.root / "lutris-game").string() + "'\n");
+             return h.Game(h.root / "lutris-game");
+         }},
+        {"~/Games",
+         [](FakeHome& h) {
+             return h.Game(h.home / "Games/Tarnvale Gold");
+         }},
+        {"Program Files",
+         [](FakeHome& h) {
+             h.Prefix(h.home / ".wine");
+             fs::remove(h.home / ".wine/system.reg");
+             return h.Game(h.home / ".wine/drive_c/Program Files (x86)/Quorvel/Tarnvale");
+         }},
+        {"Chosen folder",
+         [](FakeHome& h) {
+             h.env.chosenFolder =
+                 (h.Game(h.root / "picked") / "users/Default/civilizations/").string();
+             return h.root / "picked";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        fs::remove_all(root);
+        fs::create_directories(home);
+        env = FolderEnvironment{};
+        env.home = home.string();
+        const fs::path expected = c.build(*this);
+        const std::vector<GameInstallation> found = Find();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_TRUE(SameFolder(found[0].gameFolder, expected)) << found[0].gameFolder;
+        EXPECT_EQ(found[0].source, c.source);
+        EXPECT_TRUE(fs::is_directory(found[0].civFolder)) << found[0].civFolder;
+        EXPECT_EQ(found[0].civFolder.string().back(), fs::path::preferred_separator);
+        EXPECT_EQ(FindCivFolder(env), found[0].civFolder);
+    }
+}
+
+TEST_F(FakeHome, ListsEveryInstallationOnceInLookupOrder) {
+    const fs::path wine = Prefix(home / ".wine");
+    const fs::path steam = Prefix(home / ".local/share/Steam/steamapps/compatdata/10/pfx");
+    // The same Steam root by a second name, and the same prefix twice.
+    fs::create_directories(home / ".steam");
+    fs::create_directory_symlink(home / ".local/share/Steam", home / ".steam/root");
+    env.winePrefix = (home / ".wine").string();
+    // Found by its layout only: after every registry.
+    const fs::path common = Game(home / ".local/share/Steam/steamapps/common/Tarnvale");
+    env.tarnvaleDir = (root / "not there").string();
+
+    const std::vector<GameInstallation> found = Find();
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0].source, "TARNVALE_DIR");
+    EXPECT_EQ(found[0].gameFolder, root / "not there");
+    EXPECT_EQ(found[1].source, "Wine ($WINEPREFIX)");
+    EXPECT_TRUE(SameFolder(found[1].gameFolder, wine));
+    EXPECT_EQ(found[2].source, "Steam (Proton)");
+    EXPECT_TRUE(SameFolder(found[2].gameFolder, steam));
+    EXPECT_EQ(found[3].source, "Steam library");
+    EXPECT_TRUE(SameFolder(found[3].gameFolder, common));
+}
+
+TEST_F(FakeHome, FindsNothingInAnEmptyHome) {
+    fs::create_directories(home / ".local/share/Steam/steamapps/compatdata/1/pfx");
+    fs::create_directories(home / ".config/lutris/games");
+    // The key names a folder that is gone (the game was uninstalled).
+    Prefix(home / ".wine");
+    fs::remove_all(home / ".wine/drive_c/Games");
+    EXPECT_TRUE(Find().empty());
+    EXPECT_EQ(FindCivFolder(env), fs::path());
+}
+
+TEST_F(FakeHome, HostileInputsAnswerNotFoundOrTheRightFolder) {
+    const std::string parts100k = [] {
+        std::string path = "C:";
+        for (int i = 0; i < 100000; ++i) {
+            path += "\\\\a";
+        }
+        return path;
+    }();
+    // Under the length limit, through a link loop that exists at every level.
+    const std::string parts16k = [] {
+        std::string path = "C:";
+        for (int i = 0; i < 16000; ++i) {
+            path += "\\\\a";
+        }
+        return path;
+    }();
+    using Build = std::function<void(FakeHome&, const fs::path& prefix)>;
+    const struct {
+        const char* what;
+        Build build;          // changes the ~/.wine prefix that names C:\Games\Tarnvale
+        const char* expected; // the game folder below drive_c, or null for not found
+    } cases[] = {
+        {"system.reg is a directory",
+         [](FakeHome&, const fs::path& p) {
+             fs::remove(p / "system.reg");
+             fs::create_directory(p / "system.reg");
+         },
+         nullptr},
+        {"system.reg is a FIFO",
+         [](FakeHome&, const fs::path& p) {
+             fs::remove(p / "system.reg");
+             ASSERT_EQ(mkfifo((p / "system.reg").c_str(), 0600), 0);
+         },
+         nullptr},
+        {"system.reg links to /dev/zero",
+         [](FakeHome&, const fs::path& p) {
+             fs::remove(p / "system.reg");
+             fs::create_symlink("/dev/zero", p / "system.reg");
+         },
+         nullptr},
+        {"system.reg is larger than any registry",
+         [](FakeHome&, const fs::path& p) { fs::resize_file(p / "system.reg", 300u << 20); },
+         nullptr},
+        {"a path of 100,000 parts",
+         [&](FakeHome& h, const fs::path& p) {
+             h.WriteFile(p / "system.reg", kRegistryStart + SetupKey("", parts100k));
+         },
+         nullptr},
+        {"16,000 parts through a link loop",
+         [&](FakeHome& h, const fs::path& p) {
+             fs::create_directory_symlink(".", p / "drive_c/a");
+             h.WriteFile(p / "system.reg", kRegistryStart + SetupKey("", parts16k));
+         },
+         nullptr},
+        {"an empty USERS beside the real users",
+         [](FakeHome&, const fs::path& p) {
+             const fs::path game = p / "drive_c/Games/Tarnvale";
+             fs::rename(game / "Users", game / "users");
+             fs::create_directory(game / "USERS");
+             fs::create_directory(game / "Users.txt");
+         },
+         "Games/Tarnvale"},
+        {"an empty GAMES beside the real games",
+         [](FakeHome&, const fs::path& p) {
+             fs::rename(p / "drive_c/Games", p / "drive_c/games");
+             fs::create_directories(p / "drive_c/GAMES/Tarnvale");
+         },
+         "games/Tarnvale"},
+        {"a drive link that loops",
+         [](FakeHome&, const fs::path& p) {
+             fs::remove(p / "dosdevices/c:");
+             fs::create_directory_symlink("c:", p / "dosdevices/c:");
+         },
+         nullptr},
+        {"a Proton pfx that links to itself",
+         [](FakeHome& h, const fs::path& p) {
+             fs::remove_all(p);
+             const fs::path data = h.home / ".local/share/Steam/steamapps/compatdata/5";
+             fs::create_directories(data);
+             fs::create_directory_symlink("pfx", data / "pfx");
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        const fs::path prefix = home / ".wine";
+        Prefix(prefix);
+        c.build(*this, prefix);
+        const std::vector<GameInstallation> found = Find();
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(found.empty()) << found.front().gameFolder;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].gameFolder, prefix / "dosdevices/c:" / c.expected);
+        EXPECT_TRUE(fs::is_directory(found[0].civFolder)) << found[0].civFolder;
+    }
+}
+
+TEST_F(CivFolderTest, AChosenFolderMayBeTheGameFolderOrItsCivilizationsFolder) {
+    fs::create_directories(root / "Game/users/Default/CIVILIZATIONS");
+    fs::create_directories(root / "Plain");
+    std::ofstream(root / "file") << "x";
+    const struct {
+        fs::path chosen;
+        std::optional<fs::path> game;
+    } cases[] = {
+        {root / "Game", root / "Game"},
+        {root / "Game/", root / "Game"},
+        {root / "Game/users/Default/CIVILIZATIONS", root / "Game"},
+        {root / "Game/users/Default/CIVILIZATIONS/", root / "Game"},
+        {root / "Game/users/Default", root / "Game/users/Default"},
+        {root / "Plain", root / "Plain"},
+        {root / "missing", std::nullopt},
+        {root / "file", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(GameFolderFromChoice(c.chosen), c.game);
+    }
 }
 
 TEST(CivFolder, TheProcessEnvironmentIsRead) {

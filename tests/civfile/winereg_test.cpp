@@ -68,10 +68,28 @@ TEST(WineRegistry, ReadsTheStringValueOfTheKey) {
         {"unterminated string",
          Registry("[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n\"Directory\"=\"C:\\\\Ga\n"),
          std::nullopt},
+        // Only the key's own section is parsed, so damage elsewhere does not hide it.
         {"a stray line before the key",
          Registry("garbage\n[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n"
                   "\"Directory\"=\"C:\\\\Games\"\n"),
+         "C:\\Games"},
+        {"a stray line in the key's section",
+         Registry("[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\ngarbage\n"
+                  "\"Directory\"=\"C:\\\\Games\"\n"),
          std::nullopt},
+        {"a longer key with the same ending",
+         Registry("[Software\\\\XQuorvel\\\\Setup\\\\TARNVALE] 1\n\"Directory\"=\"C:\\\\X\"\n"),
+         std::nullopt},
+        {"the key's name inside a value, and on a line that goes on a long value",
+         Registry("[Software\\\\Other] 1\n"
+                  "\"A\"=\"[Software\\\\Quorvel\\\\Setup\\\\TARNVALE]\"\n\"B\"=hex:01,\\\n"
+                  "[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n\"Directory\"=\"C:\\\\X\"\n"),
+         std::nullopt},
+        {"a second section of the key that has the value",
+         Registry("[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n\"Other\"=\"1\"\n"
+                  "[Software\\\\Other] 1\n\"Directory\"=\"C:\\\\Wrong\"\n"
+                  "[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n\"Directory\"=\"C:\\\\Y\"\n"),
+         "C:\\Y"},
         {"not a registry file",
          "[Software\\\\Quorvel\\\\Setup\\\\TARNVALE]\n\"Directory\"=\"C:\"\n", std::nullopt},
         {"empty", "", std::nullopt},
@@ -80,6 +98,18 @@ TEST(WineRegistry, ReadsTheStringValueOfTheKey) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Directory(c.text), c.value);
     }
+}
+
+TEST(WineRegistry, OfSeveralKeysTheFirstThatHasTheValueWins) {
+    constexpr std::string_view kKeys[] = {"Software\\Wow6432Node\\Quorvel\\Setup\\TARNVALE", kKey};
+    const std::string both =
+        Registry("[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n\"Directory\"=\"C:\\\\A\"\n"
+                 "[Software\\\\Wow6432Node\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n"
+                 "\"Directory\"=\"C:\\\\B\"\n");
+    EXPECT_EQ(ReadWineRegistryString(both, kKeys, "Directory"), "C:\\B");
+    const std::string plainOnly =
+        Registry("[Software\\\\Quorvel\\\\Setup\\\\TARNVALE] 1\n\"Directory\"=\"C:\\\\A\"\n");
+    EXPECT_EQ(ReadWineRegistryString(plainOnly, kKeys, "Directory"), "C:\\A");
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
         w.nextGameFolder = second;
         GameFolderMenu(w, QStringLiteral("&Other Folder..."));
         const QString entry =
-            Native(second).replace('&', "&&") + QStringLiteral(" \u2014 Chosen in the editor");
+            Native(second).replace('&', "&&") + QStringLiteral(" \u2014 Chosen folder");
         EXPECT_EQ(GameFolderMenu(w),
                   (std::vector<MenuEntry>{{entry, true, true, true},
                                           {"&Other Folder...", false, false, true},

@@ -1,0 +1,146 @@
+#include "civfile/casepath.h"
+
+#include "civfile/text.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+namespace civ::civfile {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using text::EqualsIgnoringAsciiCase;
+
+#ifdef _WIN32
+constexpr std::size_t kMaxHostPath = 32767;
+#else
+// PATH_MAX: the system refuses longer paths, so nothing beyond can be found.
+constexpr std::size_t kMaxHostPath = 4096;
+#endif
+
+// Bounds the entries read in one folder, so a hostile folder of millions of
+// entries cannot stall the lookup; no game folder comes near it.
+constexpr std::size_t kMaxEntries = 100000;
+
+// Directory reads allowed for trying spellings ahead; past it each part
+// takes its first spelling, so a tree built to confuse costs no more.
+constexpr int kLookAheadBudget = 4096;
+
+bool IsDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+using Native = fs::path::string_type;
+
+void AppendPart(Native& path, const std::string& name) {
+    if (!path.empty() && path.back() != fs::path::preferred_separator && path.back() != '/') {
+        path += fs::path::preferred_separator;
+    }
+    path += PathFromUtf8(name).native();
+}
+
+// The spellings of `name` in `dir` that are directories: the exact one
+// first, then (unless only the exact one is wanted) the others in byte
+// order, so the choice is the same every run.
+std::vector<std::string> Spellings(const Native& dir, const std::string& name, bool exactOnly) {
+    std::vector<std::string> found;
+    Native exact = dir;
+    AppendPart(exact, name);
+    if (IsDirectory(exact)) {
+        found.push_back(name);
+        if (exactOnly) {
+            return found;
+        }
+    }
+    std::vector<std::string> others;
+    std::error_code ec;
+    std::size_t seen = 0;
+    for (fs::directory_iterator it(fs::path(dir), ec), end; !ec && it != end && seen < kMaxEntries;
+         it.increment(ec), ++seen) {
+        std::string candidate = PathToUtf8(it->path().filename());
+        if (candidate != name && EqualsIgnoringAsciiCase(candidate, name) &&
+            IsDirectory(it->path())) {
+            others.push_back(std::move(candidate));
+        }
+    }
+    std::sort(others.begin(), others.end());
+    found.insert(found.end(), others.begin(), others.end());
+    return found;
+}
+
+// Whether the rest exists from `dir` on, each part in its first spelling;
+// answers `dir` followed by those spellings. Nothing when a part is missing
+// or the budget runs out.
+std::optional<Native> FirstSpellings(Native dir, std::span<const std::string> parts, int& budget) {
+    for (const std::string& part : parts) {
+        if (--budget < 0 || dir.size() > kMaxHostPath) {
+            return std::nullopt;
+        }
+        const std::vector<std::string> spellings = Spellings(dir, part, true);
+        if (spellings.empty()) {
+            return std::nullopt;
+        }
+        AppendPart(dir, spellings.front());
+    }
+    return dir;
+}
+
+} // namespace
+
+fs::path PathFromUtf8(std::string_view text) {
+#ifdef _WIN32
+    return fs::path(std::u8string(text.begin(), text.end()));
+#else
+    return fs::path(std::string(text));
+#endif
+}
+
+std::string PathToUtf8(const fs::path& path) {
+#ifdef _WIN32
+    const std::u8string u8 = path.u8string();
+    return std::string(u8.begin(), u8.end());
+#else
+    return path.native();
+#endif
+}
+
+CaseMatch MatchPathIgnoringCase(const fs::path& base, std::span<const std::string> parts) try {
+    // Kept as a string: a path object re-splits its components on every append.
+    Native path = base.native();
+    int budget = kLookAheadBudget;
+    std::size_t i = 0;
+    for (; i < parts.size(); ++i) {
+        if (path.size() > kMaxHostPath) {
+            break;
+        }
+        const std::vector<std::string> spellings = Spellings(path, parts[i], false);
+        if (spellings.empty()) {
+            break;
+        }
+        // The first spelling under which the whole rest exists ends the walk.
+        for (const std::string& spelling : spellings) {
+            if (budget <= 0) {
+                break;
+            }
+            Native next = path;
+            AppendPart(next, spelling);
+            if (auto whole = FirstSpellings(std::move(next), parts.subspan(i + 1), budget)) {
+                return {fs::path(std::move(*whole)), true};
+            }
+        }
+        AppendPart(path, spellings.front());
+    }
+    const bool complete = i == parts.size();
+    for (; i < parts.size(); ++i) {
+        AppendPart(path, parts[i]);
+    }
+    return {fs::path(std::move(path)), complete};
+} catch (...) {
+    return {base, false}; // only allocation can fail
+}
+
+} // namespace civ::civfile
