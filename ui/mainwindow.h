@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMimeData;
 class QPushButton;
 
 namespace civ {
@@ -40,6 +42,9 @@ public:
     void OnCancel();
     void OnClose();
     void WinHelp();
+    // Copy and paste of the civilization as text (mainwindow_clipboard.cpp).
+    void OnCopyAsText();
+    void OnPaste();
 
     // True when the window may close; with an automation client holding the
     // program it hides the window instead and answers false.
@@ -74,6 +79,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A .civ file or a civilization's text dropped onto the window.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 public slots:
@@ -94,6 +103,12 @@ private:
     void AddHistoryEntries(QMenu& menu);
     void AddClipboardEntries(QMenu& menu);
     void AddGameFolderEntries(QMenu& menu);
+
+    // Copy, paste and drop (mainwindow_clipboard.cpp).
+    void CreateClipboardActions();
+    void ApplyCivilizationData(const QMimeData& data, const QString& nothingFound);
+    QAction* m_actionCopyText = nullptr;
+    QAction* m_actionPaste = nullptr;
 
     QComboBox* m_comboCategory = nullptr;
     QListWidget* m_listAvail = nullptr;
