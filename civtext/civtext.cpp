@@ -32,30 +32,22 @@ const Labels& Utf8Labels() {
 }
 
 // Blanks as they arrive from forums and chat: spaces, tabs, carriage
-// returns and the no-break space that web pages put in for indentation.
-std::size_t BlankAt(std::string_view s, std::size_t i) {
-    const char c = s[i];
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') {
-        return 1;
-    }
-    if (c == '\xC2' && i + 1 < s.size() && s[i + 1] == '\xA0') {
-        return 2;
-    }
-    return 0;
-}
+// returns, the no-break space that web pages indent with, and the byte order
+// mark that text editors put first.
+constexpr std::string_view kBlanks[] = {" ", "\t", "\r", "\v", "\f", "\xC2\xA0", "\xEF\xBB\xBF"};
 
 std::string_view Trim(std::string_view s) {
-    std::size_t n = 0;
-    while (!s.empty() && (n = BlankAt(s, 0)) != 0) {
-        s.remove_prefix(n);
-    }
-    while (!s.empty()) {
-        if (BlankAt(s, s.size() - 1) == 1) {
-            s.remove_suffix(1);
-        } else if (s.size() >= 2 && BlankAt(s, s.size() - 2) == 2) {
-            s.remove_suffix(2);
-        } else {
-            break;
+    for (bool trimmed = true; trimmed && !s.empty();) {
+        trimmed = false;
+        for (std::string_view blank : kBlanks) {
+            if (s.starts_with(blank)) {
+                s.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (s.ends_with(blank)) {
+                s.remove_suffix(blank.size());
+                trimmed = true;
+            }
         }
     }
     return s;
@@ -132,9 +124,6 @@ std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_
 
 ParsedCivText ParseCivText(std::string_view utf8) {
     ParsedCivText result;
-    if (utf8.starts_with("\xEF\xBB\xBF")) {
-        utf8.remove_prefix(3); // a byte order mark from a text editor
-    }
     bool nameSeen = false;
     std::ptrdiff_t category = -1;
     std::vector<std::int32_t> ids;
