@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 namespace civ {
@@ -78,6 +79,28 @@ bool AcceptAsCopy(QDropEvent* event) {
     return true;
 }
 
+// The name field takes dropped text for itself, but a dropped file is meant
+// for the window, not as its path typed into the name.
+class FileDropForwarder : public QObject {
+public:
+    FileDropForwarder(QObject* parent, std::function<void(QEvent*)> toWindow)
+        : QObject(parent), m_toWindow(std::move(toWindow)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+            static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
+            m_toWindow(event);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QEvent*)> m_toWindow;
+};
+
 } // namespace
 
 void CTarnvaleCivilizationEditorDlg::CreateClipboardActions() {
@@ -97,6 +120,19 @@ void CTarnvaleCivilizationEditorDlg::CreateClipboardActions() {
         addAction(action);
     }
     setAcceptDrops(true);
+    m_editCivName->installEventFilter(new FileDropForwarder(this, [this](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+            dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+            break;
+        case QEvent::DragMove:
+            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+            break;
+        default:
+            dropEvent(static_cast<QDropEvent*>(event));
+            break;
+        }
+    }));
 }
 
 void CTarnvaleCivilizationEditorDlg::AddClipboardEntries(QMenu& menu) {
@@ -126,6 +162,11 @@ void CTarnvaleCivilizationEditorDlg::OnPaste() {
         QStringLiteral("Nothing on the clipboard was recognised as a civilization.");
     if (data == nullptr) {
         ShowMessage(nothing, QMessageBox::Warning);
+        return;
+    }
+    // A .civ file copied in a file manager opens as if dropped.
+    if (const QString file = DroppedFile(*data); !file.isEmpty()) {
+        LoadCivFile(file);
         return;
     }
     ApplyCivilizationData(*data, nothing);

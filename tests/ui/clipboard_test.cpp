@@ -34,8 +34,8 @@ struct Shown {
 
 void PrintTo(const Shown& s, std::ostream* os) {
     *os << s.name.toStdString() << " | " << s.chosen.join(", ").toStdString() << " | "
-        << s.avail.join(", ").toStdString() << " | " << s.availCost.join(" ").toStdString()
-        << " | " << s.points.join(" ").toStdString();
+        << s.avail.join(", ").toStdString() << " | " << s.availCost.join(" ").toStdString() << " | "
+        << s.points.join(" ").toStdString();
 }
 
 Shown WhatIsShown(const TestWindow& w) {
@@ -268,6 +268,23 @@ TEST_F(ClipboardTest, ADroppedFileOpensWithOpensChecks) {
     EXPECT_FALSE(Drop(w, *data));
     data.reset(Urls({QUrl(QStringLiteral("https://example.org/Rome.civ"))}));
     EXPECT_FALSE(Drop(w, *data));
+    // Over the name field too, which takes only text for itself.
+    data.reset(Urls({QUrl::fromLocalFile(rome)}));
+    w.NameEdit()->setText(QStringLiteral("Carthage"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(w.NameEdit(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(w.NameEdit(), &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.NameEdit()->text(), QStringLiteral("Rome"));
+    // A file copied in a file manager pastes as it drops.
+    QTest::mouseClick(w.Button("New"), Qt::LeftButton);
+    QGuiApplication::clipboard()->setMimeData(Urls({QUrl::fromLocalFile(rome)}));
+    Press(w.List("m_listAvail"), QKeySequence::Paste);
+    EXPECT_EQ(w.NameEdit()->text(), QStringLiteral("Rome"));
+    EXPECT_EQ(WhatIsShown(w), before);
+
     // Nor a drag that may only be moved.
     data.reset(Urls({QUrl::fromLocalFile(rome)}));
     EXPECT_FALSE(Drop(w, *data, Qt::MoveAction));
