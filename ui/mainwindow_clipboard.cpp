@@ -108,12 +108,12 @@ void CTarnvaleCivilizationEditorDlg::CreateClipboardActions() {
     // edit claims these keys before any shortcut sees them.
     m_actionCopyText = new QAction(QStringLiteral("Copy as &Text"), this);
     m_actionCopyText->setObjectName(QStringLiteral("action Copy as Text"));
-    m_actionCopyText->setShortcut(QKeySequence::Copy);
+    m_actionCopyText->setShortcuts(QKeySequence::Copy); // Ctrl+C, Ctrl+Insert
     connect(m_actionCopyText, &QAction::triggered, this,
             &CTarnvaleCivilizationEditorDlg::OnCopyAsText);
     m_actionPaste = new QAction(QStringLiteral("&Paste"), this);
     m_actionPaste->setObjectName(QStringLiteral("action Paste"));
-    m_actionPaste->setShortcut(QKeySequence::Paste);
+    m_actionPaste->setShortcuts(QKeySequence::Paste); // Ctrl+V, Shift+Insert
     connect(m_actionPaste, &QAction::triggered, this, &CTarnvaleCivilizationEditorDlg::OnPaste);
     for (QAction* action : {m_actionCopyText, m_actionPaste}) {
         action->setShortcutContext(Qt::WindowShortcut);

@@ -100,10 +100,11 @@ TEST_F(ClipboardTest, CopyThenPasteIntoANewCivilizationGivesTheSameOne) {
     Press(w.List("m_listAvail"), QKeySequence::Paste);
     EXPECT_EQ(WhatIsShown(w), rome);
 
-    // The text alone does as well as the bytes.
+    // The text alone does as well as the bytes, and the platform's other
+    // keys for Paste do as Ctrl+V does.
     QTest::mouseClick(w.Button("New"), Qt::LeftButton);
     SetClipboard(kRomeText);
-    Press(w.Combo(), QKeySequence::Paste);
+    QTest::keyClick(w.Combo(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(WhatIsShown(w), rome);
     EXPECT_TRUE(w.messages.empty());
 }
