@@ -125,6 +125,8 @@ std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_
 ParsedCivText ParseCivText(std::string_view utf8) {
     ParsedCivText result;
     bool nameSeen = false;
+    std::optional<TextLine> plainName; // a name line without its points
+    bool listStarted = false;          // a category or a bonus was recognised
     std::ptrdiff_t category = -1;
     std::vector<std::int32_t> ids;
     std::size_t number = 0;
@@ -136,15 +138,20 @@ ParsedCivText ParseCivText(std::string_view utf8) {
         if (line.empty()) {
             continue;
         }
-        if (!nameSeen) {
-            // The name line is the first one. With its points it is the name
-            // even when it starts with '#' ("#1 Rome (87 points left)").
-            if (const auto name = NameBeforePoints(line)) {
-                nameSeen = true;
-                result.recognised = true;
-                result.name = *name;
-                continue;
+        // The name line is the first one; with its points it is the name
+        // even when it starts with '#' ("#1 Rome (87 points left)"). Before
+        // the list, a line with points is the name in place of a line
+        // without, which was only a lead-in ("Here is my civ:").
+        if (const auto name = NameBeforePoints(line);
+            name && (!nameSeen || (plainName && !listStarted))) {
+            if (plainName) {
+                result.unrecognised.insert(result.unrecognised.begin(), *plainName);
+                plainName.reset();
             }
+            nameSeen = true;
+            result.recognised = true;
+            result.name = *name;
+            continue;
         }
         if (line.starts_with('#')) {
             continue;
@@ -153,13 +160,15 @@ ParsedCivText ParseCivText(std::string_view utf8) {
         if (!nameSeen) {
             nameSeen = true;
             if (found < 0) {
-                result.name = line; // a name written without its points
+                result.name = line;
+                plainName = TextLine{number, std::string(line)};
                 continue;
             }
         }
         if (found >= 0) {
             category = found;
             result.recognised = true;
+            listStarted = true;
             continue;
         }
         if (line.size() >= 3 && line.starts_with("- ") && line.ends_with(" -")) {
@@ -174,6 +183,7 @@ ParsedCivText ParseCivText(std::string_view utf8) {
         if (id) {
             ids.push_back(*id);
             result.recognised = true;
+            listStarted = true;
         } else {
             result.unrecognised.push_back({number, std::string(line)});
         }
