@@ -178,9 +178,7 @@ int FromText(const ScriptCommand& command, const QString& program) {
     }
     for (const civtext::TextLine& line : parsed.unrecognised) {
         Err(program, QStringLiteral("%1:%2: not recognised: %3")
-                         .arg(source)
-                         .arg(line.number)
-                         .arg(FromUtf8(line.text)));
+                         .arg(source, QString::number(line.number), FromUtf8(line.text)));
     }
     if (!parsed.unrecognised.empty() && !command.lenient) {
         Err(program, command.outputFile +
@@ -197,8 +195,7 @@ int FromText(const ScriptCommand& command, const QString& program) {
     }
     if (FromUtf8(parsed.name).size() > kMaxNameLength) {
         Err(program, source + QStringLiteral(": the name \"%1\" is longer than %2 characters.")
-                                  .arg(FromUtf8(parsed.name))
-                                  .arg(kMaxNameLength));
+                                  .arg(FromUtf8(parsed.name), QString::number(kMaxNameLength)));
         return 1;
     }
     const auto bytes = civfile::EncodeCivFile(name.cp1252, parsed.ids);
