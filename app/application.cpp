@@ -57,7 +57,7 @@ struct Parser {
                            "or --json."),
             QStringLiteral("[file...]"));
         AddScriptOptions();
-        AddQtOptions();
+        AddQtOwnOptions(parser);
     }
 
     // The commands for scripts, answered without a window.
@@ -84,65 +84,11 @@ struct Parser {
             parser.addOption(*o);
         }
     }
-
-    // Qt's own options, which the application object takes out later: known
-    // here so that they are not usage errors, and hidden from --help.
-    void AddQtOptions() {
-        for (const char* name : {"platform",      "platformpluginpath",
-                                 "platformtheme", "plugin",
-                                 "qmljsdebugger", "qwindowgeometry",
-                                 "geometry",      "qwindowtitle",
-                                 "title",         "qwindowicon",
-                                 "icon",          "style",
-                                 "stylesheet",    "session",
-                                 "display",       "name",
-                                 "visual",        "ncols",
-                                 "cmap",          "im",
-                                 "inputstyle"}) {
-            AddHidden(name, QStringLiteral("value"));
-        }
-        for (const char* name :
-             {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
-            AddHidden(name, QString());
-        }
-    }
-    void AddHidden(const char* name, const QString& valueName) {
-        QCommandLineOption o(QString::fromLatin1(name), QString(), valueName);
-        o.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(o);
-    }
 };
 
 QString ProgramName(const QStringList& arguments) {
     const QString name = QFileInfo(arguments.value(0)).fileName();
     return name.isEmpty() ? QStringLiteral("tarnvale-civ-editor") : name;
-}
-
-// The parser's complaint in the usual form, naming an unknown option as it
-// was written.
-QString ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        for (qsizetype i = 1; i < arguments.size() && arguments[i] != QStringLiteral("--"); ++i) {
-            const QString written = arguments[i].section(QLatin1Char('='), 0, 0);
-            if (written.startsWith(QLatin1Char('-')) &&
-                QStringView(written).mid(written.startsWith(QStringLiteral("--")) ? 2 : 1) ==
-                    unknown.constFirst()) {
-                return QStringLiteral("unknown option '%1'").arg(written);
-            }
-        }
-        return QStringLiteral("unknown option '%1'").arg(unknown.constFirst());
-    }
-    static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(.*)'\\.$"));
-    const QString text = parser.errorText();
-    if (const QRegularExpressionMatch m = kMissing.match(text); m.hasMatch()) {
-        return QStringLiteral("option '%1' requires an argument").arg(m.captured(1));
-    }
-    QString usual = text;
-    if (usual.endsWith(QLatin1Char('.'))) {
-        usual.chop(1);
-    }
-    return usual.isEmpty() ? usual : usual.front().toLower() + usual.mid(1);
 }
 
 } // namespace
@@ -169,7 +115,7 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions
     Parser p;
     const QString program = ProgramName(arguments);
     if (!p.parser.parse(arguments)) {
-        return UsageError(program, ParseErrorText(p.parser, arguments));
+        return UsageError(program, UsageErrorText(p.parser, arguments));
     }
     const QStringList files = p.parser.positionalArguments();
     ScriptCommand& script = options.script;

@@ -7,10 +7,12 @@
 #include "civfile/safefile.h"
 #include "civtext/civtext.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cstdio>
 #include <filesystem>
@@ -230,6 +232,55 @@ int UsageError(const QString& program, const QString& message) {
     std::fprintf(stderr, "Try '%s --help' for more information.\n",
                  program.toLocal8Bit().constData());
     return 2;
+}
+
+QString UsageErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        for (qsizetype i = 1; i < arguments.size() && arguments[i] != QStringLiteral("--"); ++i) {
+            const QString written = arguments[i].section(QLatin1Char('='), 0, 0);
+            if (written.startsWith(QLatin1Char('-')) &&
+                QStringView(written).mid(written.startsWith(QStringLiteral("--")) ? 2 : 1) ==
+                    unknown.constFirst()) {
+                return QStringLiteral("unknown option '%1'").arg(written);
+            }
+        }
+        return QStringLiteral("unknown option '%1'").arg(unknown.constFirst());
+    }
+    static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    const QString text = parser.errorText();
+    if (const QRegularExpressionMatch m = kMissing.match(text); m.hasMatch()) {
+        return QStringLiteral("option '%1' requires an argument").arg(m.captured(1));
+    }
+    QString usual = text;
+    if (usual.endsWith(QLatin1Char('.'))) {
+        usual.chop(1);
+    }
+    return usual.isEmpty() ? usual : usual.front().toLower() + usual.mid(1);
+}
+
+void AddQtOwnOptions(QCommandLineParser& parser) {
+    const auto add = [&parser](const char* name, const QString& valueName) {
+        QCommandLineOption o(QString::fromLatin1(name), QString(), valueName);
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    };
+    for (const char* name : {"platform",      "platformpluginpath",
+                             "platformtheme", "plugin",
+                             "qmljsdebugger", "qwindowgeometry",
+                             "geometry",      "qwindowtitle",
+                             "title",         "qwindowicon",
+                             "icon",          "style",
+                             "stylesheet",    "session",
+                             "display",       "name",
+                             "visual",        "ncols",
+                             "cmap",          "im",
+                             "inputstyle"}) {
+        add(name, QStringLiteral("value"));
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+        add(name, QString());
+    }
 }
 
 } // namespace civ

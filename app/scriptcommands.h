@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCommandLineParser;
+
 namespace civ {
 
 struct ScriptCommand {
@@ -24,5 +26,14 @@ int RunScriptCommand(const ScriptCommand& command, const QString& program);
 
 // Reports a usage error in the usual form, with the pointer to --help; 2.
 int UsageError(const QString& program, const QString& message);
+
+// The parser's complaint after a failed parse, in the usual form, naming an
+// unknown option as it was written.
+QString UsageErrorText(const QCommandLineParser& parser, const QStringList& arguments);
+
+// Qt's own options (-platform, -style, ...), which the application object
+// takes out later: known to `parser` so that they are no usage error, and
+// hidden from --help.
+void AddQtOwnOptions(QCommandLineParser& parser);
 
 } // namespace civ
