@@ -52,11 +52,45 @@ struct Parser {
             "Compose a Tarnvale civilization and save it as a .civ file.\n\n"
             "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
             "  serve an automation client on the session bus."));
-        parser.addPositionalArgument(QStringLiteral("file"),
-                                     QStringLiteral("A .civ file to open at start-up."),
-                                     QStringLiteral("[file]"));
+        parser.addPositionalArgument(
+            QStringLiteral("file"),
+            QStringLiteral("A .civ file to open at start-up; the files to print with --print "
+                           "or --json."),
+            QStringLiteral("[file...]"));
+        AddScriptOptions();
+        AddQtOwnOptions(parser);
+    }
+
+    // The commands for scripts, answered without a window.
+    QCommandLineOption print{QStringLiteral("print"),
+                             QStringLiteral("Print each file as text, a blank line between "
+                                            "them.")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QStringLiteral("Print each file as one JSON object a line (file, "
+                                           "name, pointsLeft, bonuses).")};
+    QCommandLineOption fromText{QStringLiteral("from-text"),
+                                QStringLiteral("Write the civilization in the text form of "
+                                               "<textfile> (- for standard input) to the "
+                                               "--output file."),
+                                QStringLiteral("textfile")};
+    QCommandLineOption output{QStringLiteral("output"),
+                              QStringLiteral("The .civ file that --from-text writes."),
+                              QStringLiteral("file")};
+    QCommandLineOption lenient{QStringLiteral("lenient"),
+                               QStringLiteral("With --from-text: write the file even when some "
+                                              "lines are not recognised.")};
+
+    void AddScriptOptions() {
+        for (const QCommandLineOption* o : {&print, &json, &fromText, &output, &lenient}) {
+            parser.addOption(*o);
+        }
     }
 };
+
+QString ProgramName(const QStringList& arguments) {
+    const QString name = QFileInfo(arguments.value(0)).fileName();
+    return name.isEmpty() ? QStringLiteral("tarnvale-civ-editor") : name;
+}
 
 } // namespace
 
@@ -80,14 +114,52 @@ std::optional<int> AnswerInfoOptions(const QStringList& arguments) {
 
 std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions& options) {
     Parser p;
+    const QString program = ProgramName(arguments);
     if (!p.parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(p.parser.errorText()));
-        return 2;
+        return UsageError(program, UsageErrorText(p.parser, arguments));
     }
     const QStringList files = p.parser.positionalArguments();
+    ScriptCommand& script = options.script;
+    const bool printing = p.parser.isSet(p.print) || p.parser.isSet(p.json);
+    if (p.parser.isSet(p.fromText)) {
+        if (printing) {
+            return UsageError(
+                program, QStringLiteral("'--from-text' cannot be used with '%1'")
+                             .arg(QLatin1String(p.parser.isSet(p.print) ? "--print" : "--json")));
+        }
+        if (!p.parser.isSet(p.output)) {
+            return UsageError(program, QStringLiteral("'--from-text' needs '--output FILE'"));
+        }
+        if (!files.isEmpty()) {
+            return UsageError(program,
+                              QStringLiteral("unexpected argument '%1'").arg(files.constFirst()));
+        }
+        script.kind = ScriptCommand::Kind::FromText;
+        script.textFile = p.parser.value(p.fromText);
+        script.outputFile = p.parser.value(p.output);
+        script.lenient = p.parser.isSet(p.lenient);
+        return std::nullopt;
+    }
+    for (const QCommandLineOption* o : {&p.output, &p.lenient}) {
+        if (p.parser.isSet(*o)) {
+            return UsageError(
+                program,
+                QStringLiteral("'--%1' goes with '--from-text'").arg(o->names().constFirst()));
+        }
+    }
+    if (printing) {
+        if (files.isEmpty()) {
+            return UsageError(
+                program, QStringLiteral("'%1' needs at least one file")
+                             .arg(QLatin1String(p.parser.isSet(p.json) ? "--json" : "--print")));
+        }
+        script.kind =
+            p.parser.isSet(p.json) ? ScriptCommand::Kind::Json : ScriptCommand::Kind::Print;
+        script.files = files;
+        return std::nullopt;
+    }
     if (files.size() > 1) {
-        std::fprintf(stderr, "Only one file can be opened at a time.\n");
-        return 2;
+        return UsageError(program, QStringLiteral("only one file can be opened at a time"));
     }
     if (!files.isEmpty()) {
         options.fileToOpen = files.constFirst();
@@ -108,6 +180,15 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     if (const std::optional<int> exitCode = AnswerInfoOptions(raw)) {
         return *exitCode;
     }
+    // So are usage errors and the commands for scripts.
+    QStringList arguments = raw;
+    StartupOptions options = TakeAutomationSwitches(arguments);
+    if (const std::optional<int> exitCode = ParseCommandLine(arguments, options)) {
+        return *exitCode;
+    }
+    if (options.script.kind != ScriptCommand::Kind::None) {
+        return RunScriptCommand(options.script, ProgramName(arguments));
+    }
 
     QApplication app(m_argc, m_argv);
     QApplication::setApplicationName(QStringLiteral("tarnvale-civ-editor"));
@@ -117,13 +198,6 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     // The main window's run is the program's life; hiding it for an
     // automation client must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    // Qt has taken its own options (-platform, -style, ...) out by now.
-    QStringList arguments = QApplication::arguments();
-    StartupOptions options = TakeAutomationSwitches(arguments);
-    if (const std::optional<int> exitCode = ParseCommandLine(arguments, options)) {
-        return *exitCode;
-    }
 
     return RunInstance(options);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/scriptcommands.h"
+
 #include <QMessageBox>
 #include <QStringList>
 #include <optional>
@@ -17,6 +19,9 @@ class CTarnvaleCivilizationEditorDlg;
 struct StartupOptions {
     bool startedByAutomation = false;
     QString fileToOpen; // a .civ file to open at start-up, or empty
+    // A command for scripts, run instead of the window (--print, --json,
+    // --from-text).
+    ScriptCommand script;
 };
 
 StartupOptions TakeAutomationSwitches(QStringList& arguments);
@@ -25,8 +30,11 @@ StartupOptions TakeAutomationSwitches(QStringList& arguments);
 // for any other command line.
 std::optional<int> AnswerInfoOptions(const QStringList& arguments);
 
-// Parses the rest of the command line into `options`. Answers an exit code
-// when the program must end at once (a bad option, more than one file).
+// Parses the rest of the command line into `options`, before any application
+// object exists, so usage errors need no display (Qt's own options, such as
+// -platform, are accepted and left for the application object). Answers an
+// exit code when the program must end at once: 2 for a usage error, reported
+// in the usual form.
 std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions& options);
 
 // Runs the window until it finishes (accepted, rejected or ended by the last

@@ -13,7 +13,7 @@ seconds=${FUZZ_SECONDS:-60}
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCIV_BUILD_FUZZ=ON -DCIV_BUILD_TESTS=OFF -DCIV_BUILD_BENCH=OFF
 cmake --build "$build" --target civfile_read_fuzz winereg_fuzz keyvalues_fuzz yamlscan_fuzz \
-  jsonscan_fuzz
+  jsonscan_fuzz civtext_read_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,3 +31,5 @@ run winereg $(( (seconds + 1) / 2 ))
 for reader in keyvalues yamlscan jsonscan; do
   run "$reader" $(( (seconds + 2) / 3 ))
 done
+# The text reader: a third of the time.
+run civtext_read $(( (seconds + 2) / 3 ))

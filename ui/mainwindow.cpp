@@ -87,6 +87,7 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     setPalette(ControlPalette(palette()));
 
     CreateControls();
+    CreateClipboardActions();
     // A shortcut, not a key handler: a focused list would take the Space.
     auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(systemMenu, &QShortcut::activated, this,
@@ -328,8 +329,6 @@ void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
 }
 
 void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& /*menu*/) {}
-
-void CTarnvaleCivilizationEditorDlg::AddClipboardEntries(QMenu& /*menu*/) {}
 
 void CTarnvaleCivilizationEditorDlg::WinHelp() {
     ShowAboutBox();

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QUrl;
 
@@ -43,6 +45,9 @@ public:
     void OnCancel();
     void OnClose();
     void WinHelp();
+    // Copy and paste of the civilization as text (mainwindow_clipboard.cpp).
+    void OnCopyAsText();
+    void OnPaste();
 
     // True when the window may close; with an automation client holding the
     // program it hides the window instead and answers false.
@@ -84,6 +89,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A .civ file or a civilization's text dropped onto the window.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 public slots:
@@ -108,6 +117,12 @@ private:
     // The prices in words: tooltips, screen-reader texts and the value
     // boxes (mainwindow_catalog.cpp).
     void SetUpPriceHelp();
+
+    // Copy, paste and drop (mainwindow_clipboard.cpp).
+    void CreateClipboardActions();
+    void ApplyCivilizationData(const QMimeData& data, const QString& nothingFound);
+    QAction* m_actionCopyText = nullptr;
+    QAction* m_actionPaste = nullptr;
 
     QComboBox* m_comboCategory = nullptr;
     QListWidget* m_listAvail = nullptr;

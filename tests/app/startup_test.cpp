@@ -84,7 +84,8 @@ TEST(Startup, ParsesTheRestOfTheCommandLine) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tarnvale Civilization Editor 1.0.0.5\n");
     testing::internal::CaptureStdout();
     EXPECT_EQ(AnswerInfoOptions({p, "-h"}), 0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("[options] [file]"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("[options] [file...]"),
+              std::string::npos);
 }
 
 TEST(ActivationFile, QuotesTheExecutableOnlyWhereItMustBeQuoted) {

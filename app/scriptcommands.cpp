@@ -1,0 +1,286 @@
+#include "app/scriptcommands.h"
+
+#include "catalog/civilization.h"
+#include "civfile/civformat.h"
+#include "civfile/civname.h"
+#include "civfile/cp1252.h"
+#include "civfile/safefile.h"
+#include "civtext/civtext.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace civ {
+
+namespace {
+
+// A text file is never this large; the cap keeps a wrong argument (a disk
+// image, a device) from being read whole.
+constexpr std::size_t kMaxTextSize = 1 << 20;
+// The name field's length, which Save's names never exceed.
+constexpr qsizetype kMaxNameLength = 22;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::filesystem::path ToPath(const QString& file) {
+#ifdef _WIN32
+    return std::filesystem::path(file.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+#endif
+}
+
+void Out(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Standard output first, so a terminal shows both streams in order.
+void Err(const QString& program, const QString& text) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
+}
+
+std::optional<civfile::CivFileContent> ReadCivFile(const QString& program, const QString& file) {
+    const civfile::FileRead read = civfile::ReadRegularFile(ToPath(file), civfile::kMaxFileSize);
+    if (read.status != civfile::FileReadStatus::Ok) {
+        Err(program, file + QStringLiteral(": ") + FromUtf8(read.reason));
+        return std::nullopt;
+    }
+    const civfile::ReadResult decoded = civfile::DecodeCivFile(
+        {reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()});
+    if (!decoded.content) {
+        Err(program, file + QStringLiteral(": not a Civilization file: ") +
+                         FromUtf8(civfile::DescribeReadError(decoded.error)));
+        return std::nullopt;
+    }
+    return decoded.content;
+}
+
+std::string JsonLine(const QString& file, const civfile::CivFileContent& content) {
+    CCivilization civ;
+    civ.ApplyFileIds(content.ids);
+    QJsonArray bonuses;
+    for (const BonusEntry& e : civ.BonusTable()) {
+        if (e.m_strStatus == kStatusUsed) {
+            bonuses.append(QJsonObject{
+                {QStringLiteral("category"), FromUtf8(civfile::Cp1252ToUtf8(e.m_strCategory))},
+                {QStringLiteral("label"), FromUtf8(civfile::Cp1252ToUtf8(e.m_strName))},
+                {QStringLiteral("id"), e.m_nBonusId}});
+        }
+    }
+    const QJsonObject object{
+        {QStringLiteral("file"), file},
+        {QStringLiteral("name"), FromUtf8(civfile::Cp1252ToUtf8(content.name))},
+        {QStringLiteral("pointsLeft"), civ.Points()},
+        {QStringLiteral("bonuses"), bonuses}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+}
+
+int Print(const ScriptCommand& command, const QString& program) {
+    int status = 0;
+    bool first = true;
+    for (const QString& file : command.files) {
+        const std::optional<civfile::CivFileContent> content = ReadCivFile(program, file);
+        if (!content) {
+            status = 1; // the others still print
+            continue;
+        }
+        if (command.kind == ScriptCommand::Kind::Json) {
+            Out(JsonLine(file, *content));
+            continue;
+        }
+        if (!first) {
+            Out("\n");
+        }
+        first = false;
+        Out(civtext::FormatCivText(civfile::Cp1252ToUtf8(content->name), content->ids));
+    }
+    return status;
+}
+
+std::optional<std::string> ReadText(const QString& program, const QString& file) {
+    if (file == QStringLiteral("-")) {
+        std::string text;
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+            text.append(buffer, n);
+            if (text.size() > kMaxTextSize) {
+                Err(program, QStringLiteral("standard input: it is larger than %1 bytes.")
+                                 .arg(kMaxTextSize));
+                return std::nullopt;
+            }
+        }
+        if (std::ferror(stdin)) {
+            Err(program, QStringLiteral("standard input: it cannot be read."));
+            return std::nullopt;
+        }
+        return text;
+    }
+    civfile::FileRead read = civfile::ReadRegularFile(ToPath(file), kMaxTextSize);
+    if (read.status != civfile::FileReadStatus::Ok) {
+        Err(program, file + QStringLiteral(": ") + FromUtf8(read.reason));
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
+}
+
+// As Save writes: the old file is replaced only once the new one is whole on
+// disk, and a short write is an error, not a smaller file.
+std::optional<QString> WriteAtomically(const QString& path,
+                                       const std::vector<std::uint8_t>& bytes) {
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return file.errorString();
+    }
+    const auto size = qint64(bytes.size());
+    const qint64 written = file.write(reinterpret_cast<const char*>(bytes.data()), size);
+    if (written != size) {
+        const QString reason =
+            written < 0 ? file.errorString()
+                        : QStringLiteral("only %1 of its %2 bytes could be written; the disk may "
+                                         "be full.")
+                              .arg(written)
+                              .arg(size);
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+int FromText(const ScriptCommand& command, const QString& program) {
+    const std::optional<std::string> text = ReadText(program, command.textFile);
+    if (!text) {
+        return 1;
+    }
+    const QString source = command.textFile == QStringLiteral("-")
+                               ? QStringLiteral("standard input")
+                               : command.textFile;
+    const civtext::ParsedCivText parsed = civtext::ParseCivText(*text);
+    if (!parsed.recognised) {
+        Err(program, source + QStringLiteral(": nothing in it was recognised as a civilization; "
+                                             "nothing was written."));
+        return 1;
+    }
+    for (const civtext::TextLine& line : parsed.unrecognised) {
+        Err(program, QStringLiteral("%1:%2: not recognised: %3")
+                         .arg(source, QString::number(line.number), FromUtf8(line.text)));
+    }
+    if (!parsed.unrecognised.empty() && !command.lenient) {
+        Err(program, command.outputFile +
+                         QStringLiteral(": not written, since some lines were not recognised "
+                                        "(--lenient writes the rest)."));
+        return 1;
+    }
+
+    // The checks Save makes, and the name field's length.
+    const civfile::NameCheck name = civfile::CheckNameForSaving(parsed.name);
+    if (name.problem != civfile::NameProblem::None) {
+        Err(program, source + QStringLiteral(": ") + FromUtf8(name.message));
+        return 1;
+    }
+    if (FromUtf8(parsed.name).size() > kMaxNameLength) {
+        Err(program, source + QStringLiteral(": the name \"%1\" is longer than %2 characters.")
+                                  .arg(FromUtf8(parsed.name), QString::number(kMaxNameLength)));
+        return 1;
+    }
+    const auto bytes = civfile::EncodeCivFile(name.cp1252, parsed.ids);
+    if (!bytes) { // not reached: the catalog has fewer bonuses than a file holds
+        Err(program, command.outputFile + QStringLiteral(": too many bonuses for a file."));
+        return 1;
+    }
+    if (const std::optional<QString> error = WriteAtomically(command.outputFile, *bytes)) {
+        Err(program, command.outputFile + QStringLiteral(": could not be saved: ") + *error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunScriptCommand(const ScriptCommand& command, const QString& program) {
+    switch (command.kind) {
+    case ScriptCommand::Kind::None:
+        break;
+    case ScriptCommand::Kind::Print:
+    case ScriptCommand::Kind::Json:
+        return Print(command, program);
+    case ScriptCommand::Kind::FromText:
+        return FromText(command, program);
+    }
+    return 0;
+}
+
+int UsageError(const QString& program, const QString& message) {
+    Err(program, message);
+    std::fprintf(stderr, "Try '%s --help' for more information.\n",
+                 program.toLocal8Bit().constData());
+    return 2;
+}
+
+QString UsageErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        for (qsizetype i = 1; i < arguments.size() && arguments[i] != QStringLiteral("--"); ++i) {
+            const QString written = arguments[i].section(QLatin1Char('='), 0, 0);
+            if (written.startsWith(QLatin1Char('-')) &&
+                QStringView(written).mid(written.startsWith(QStringLiteral("--")) ? 2 : 1) ==
+                    unknown.constFirst()) {
+                return QStringLiteral("unknown option '%1'").arg(written);
+            }
+        }
+        return QStringLiteral("unknown option '%1'").arg(unknown.constFirst());
+    }
+    static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    const QString text = parser.errorText();
+    if (const QRegularExpressionMatch m = kMissing.match(text); m.hasMatch()) {
+        return QStringLiteral("option '%1' requires an argument").arg(m.captured(1));
+    }
+    QString usual = text;
+    if (usual.endsWith(QLatin1Char('.'))) {
+        usual.chop(1);
+    }
+    return usual.isEmpty() ? usual : usual.front().toLower() + usual.mid(1);
+}
+
+void AddQtOwnOptions(QCommandLineParser& parser) {
+    const auto add = [&parser](const char* name, const QString& valueName) {
+        QCommandLineOption o(QString::fromLatin1(name), QString(), valueName);
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    };
+    for (const char* name : {"platform",      "platformpluginpath",
+                             "platformtheme", "plugin",
+                             "qmljsdebugger", "qwindowgeometry",
+                             "geometry",      "qwindowtitle",
+                             "title",         "qwindowicon",
+                             "icon",          "style",
+                             "stylesheet",    "session",
+                             "display",       "name",
+                             "visual",        "ncols",
+                             "cmap",          "im",
+                             "inputstyle"}) {
+        add(name, QStringLiteral("value"));
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+        add(name, QString());
+    }
+}
+
+} // namespace civ

@@ -1,0 +1,199 @@
+#include "civtext/civtext.h"
+
+#include "catalog/bonuscatalog.h"
+#include "catalog/civilization.h"
+#include "civfile/cp1252.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace civ::civtext {
+
+namespace {
+
+// The catalog's labels are code-page bytes; the text is UTF-8.
+struct Labels {
+    std::vector<std::string> categories; // in kCategoryLabels order
+    std::vector<std::string> bonuses;    // in kCatalog order
+
+    Labels() {
+        for (std::string_view c : kCategoryLabels) {
+            categories.push_back(civfile::Cp1252ToUtf8(c));
+        }
+        for (const CatalogRow& row : kCatalog) {
+            bonuses.push_back(civfile::Cp1252ToUtf8(row.name));
+        }
+    }
+};
+
+const Labels& Utf8Labels() {
+    static const Labels labels;
+    return labels;
+}
+
+// Blanks as they arrive from forums and chat: spaces, tabs, carriage
+// returns, the no-break space that web pages indent with, and the byte order
+// mark that text editors put first.
+constexpr std::string_view kBlanks[] = {" ", "\t", "\r", "\v", "\f", "\xC2\xA0", "\xEF\xBB\xBF"};
+
+std::string_view Trim(std::string_view s) {
+    for (bool trimmed = true; trimmed && !s.empty();) {
+        trimmed = false;
+        for (std::string_view blank : kBlanks) {
+            if (s.starts_with(blank)) {
+                s.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (s.ends_with(blank)) {
+                s.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    return s;
+}
+
+std::string PointsText(int points) {
+    return std::to_string(points) + (points == 1 ? " point left" : " points left");
+}
+
+// The name when the line ends with its points, as "Rome (87 points left)".
+std::optional<std::string_view> NameBeforePoints(std::string_view line) {
+    std::string_view rest = line;
+    for (std::string_view tail : {" points left)", " point left)"}) {
+        if (rest.ends_with(tail)) {
+            rest.remove_suffix(tail.size());
+            break;
+        }
+    }
+    if (rest.size() == line.size()) {
+        return std::nullopt;
+    }
+    const std::size_t open = rest.rfind('(');
+    if (open == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view number = rest.substr(open + 1);
+    if (number.starts_with('-')) {
+        number.remove_prefix(1);
+    }
+    if (number.empty() || number.size() > 9 ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return Trim(rest.substr(0, open));
+}
+
+std::ptrdiff_t FindCategory(std::string_view line) {
+    const auto& categories = Utf8Labels().categories;
+    const auto it = std::find(categories.begin(), categories.end(), line);
+    return it == categories.end() ? -1 : it - categories.begin();
+}
+
+// The id of the bonus with this label in the category, or nothing.
+std::optional<std::int32_t> FindBonus(std::size_t category, std::string_view label) {
+    const std::string_view categoryLabel = kCategoryLabels[category];
+    const auto& bonuses = Utf8Labels().bonuses;
+    for (std::size_t i = 0; i < kCatalog.size(); ++i) {
+        if (kCatalog[i].category == categoryLabel && bonuses[i] == label) {
+            return kCatalog[i].id;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids) {
+    CCivilization civ;
+    civ.ApplyFileIds(ids);
+
+    // A line break in a name read from a file would start a line of its own.
+    std::string name(nameUtf8);
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::string out = name.empty() ? std::string() : name + ' ';
+    out += '(' + PointsText(civ.Points()) + ")\n";
+    for (const ChosenRow& row : civ.ChosenRows()) {
+        out += row.IsHeader() ? "" : "  ";
+        out += civfile::Cp1252ToUtf8(row.label);
+        out += '\n';
+    }
+    return out;
+}
+
+ParsedCivText ParseCivText(std::string_view utf8) {
+    ParsedCivText result;
+    bool nameSeen = false;
+    std::optional<TextLine> plainName; // a name line without its points
+    bool listStarted = false;          // a category or a bonus was recognised
+    std::ptrdiff_t category = -1;
+    std::vector<std::int32_t> ids;
+    std::size_t number = 0;
+    while (!utf8.empty()) {
+        const std::size_t end = utf8.find('\n');
+        const std::string_view line = Trim(utf8.substr(0, end));
+        utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        // The name line is the first one; with its points it is the name
+        // even when it starts with '#' ("#1 Rome (87 points left)"). Before
+        // the list, a line with points is the name in place of a line
+        // without, which was only a lead-in ("Here is my civ:").
+        if (const auto name = NameBeforePoints(line);
+            name && (!nameSeen || (plainName && !listStarted))) {
+            if (plainName) {
+                result.unrecognised.insert(result.unrecognised.begin(), *plainName);
+                plainName.reset();
+            }
+            nameSeen = true;
+            result.recognised = true;
+            result.name = *name;
+            continue;
+        }
+        if (line.starts_with('#')) {
+            continue;
+        }
+        const std::ptrdiff_t found = FindCategory(line);
+        if (!nameSeen) {
+            nameSeen = true;
+            if (found < 0) {
+                result.name = line;
+                plainName = TextLine{number, std::string(line)};
+                continue;
+            }
+        }
+        if (found >= 0) {
+            category = found;
+            result.recognised = true;
+            listStarted = true;
+            continue;
+        }
+        if (line.size() >= 3 && line.starts_with("- ") && line.ends_with(" -")) {
+            // A category we do not know: its bonuses must not count under
+            // the one before it. No bonus label has this shape.
+            category = -1;
+            result.unrecognised.push_back({number, std::string(line)});
+            continue;
+        }
+        const std::optional<std::int32_t> id =
+            category < 0 ? std::nullopt : FindBonus(std::size_t(category), line);
+        if (id) {
+            ids.push_back(*id);
+            result.recognised = true;
+            listStarted = true;
+        } else {
+            result.unrecognised.push_back({number, std::string(line)});
+        }
+    }
+
+    // The order and the single count Open gives them.
+    CCivilization civ;
+    civ.ApplyFileIds(ids);
+    result.ids = civ.IdsToSave();
+    return result;
+}
+
+} // namespace civ::civtext

@@ -1,0 +1,44 @@
+#pragma once
+
+// A civilization as text that players can read, post and paste back: a name
+// line with the points left, then each chosen bonus on an indented line under
+// its category's label. Blank lines and lines starting with '#' are ignored.
+// Text is UTF-8 here; the .civ file's name is Windows-1252 (civfile/cp1252.h).
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace civ::civtext {
+
+// The text of the civilization with this name and these bonus ids, applied
+// as Open applies them (catalog order, each once, unknown ids left out).
+// Every line ends with '\n'.
+std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids);
+
+struct TextLine {
+    std::size_t number = 0; // from 1
+    std::string text;       // without the blanks around it
+
+    bool operator==(const TextLine&) const = default;
+};
+
+struct ParsedCivText {
+    // False when nothing in the text names a civilization: no name line with
+    // its points, no category and no bonus. Such a text must change nothing.
+    bool recognised = false;
+    std::string name;                   // UTF-8 as written, without the blanks around it
+    std::vector<std::int32_t> ids;      // in catalog order, each once
+    std::vector<TextLine> unrecognised; // lines that matched nothing
+
+    bool operator==(const ParsedCivText&) const = default;
+};
+
+// Reads any bytes: a bonus line counts when it is, blanks around it aside,
+// exactly the label of a bonus of the category named above it.
+ParsedCivText ParseCivText(std::string_view utf8);
+
+} // namespace civ::civtext

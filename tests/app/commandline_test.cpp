@@ -1,0 +1,230 @@
+// The commands for scripts and the usage errors, run as a user's script runs
+// them: the real executable, with no display at all.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace civ::test {
+namespace {
+
+const QByteArray kRome = QByteArray::fromHex("04000000 526F6D65 02000000 10000000 44040000");
+const QByteArray kA = QByteArray::fromHex("01000000 41 00000000");
+
+const QByteArray kRomeText = "Rome (87 points left)\n"
+                             "- Civ - General -\n"
+                             "  50% Conversion Resistance\n"
+                             "- Tanks -\n"
+                             "  10% Armor\n";
+
+const QByteArray kTry = "Try 'tarnvale-civ-editor --help' for more information.\n";
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        Write("Rome.civ", kRome);
+        Write("A.civ", kA);
+        Write("damaged.civ", kRome.left(6));
+        Write("keep.civ", kA);
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
+        Write("rome.txt", kRomeText);
+        // As copied from a forum post: CRLF, no indentation, stray blanks.
+        Write("forum.txt", "\xEF\xBB\xBF  Rome  (87 points left)\r\n\r\n- Tanks -\r\n"
+                           "10% Armor \r\n - Civ - General -\r\n\t50% Conversion Resistance\r\n");
+        Write("typo.txt", "Rome\n- Tanks -\n  10% Armor\n  10% Armr\n- Civ - General -\n"
+                          "  50% Conversion Resistance\n");
+        Write("chat.txt", "see you at eight\n");
+        Write("badname.txt", "Ro:me (100 points left)\n");
+        Write("longname.txt", "Twenty-three characters (100 points left)\n");
+    }
+
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray Read(const QString& name) const {
+        QFile file(m_dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    Outcome Start(const QStringList& arguments, const QByteArray& input = {}) const {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        env.insert("LC_ALL", "C"); // the system's reasons in English
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(m_dir.path());
+        process.start(QStringLiteral(CIV_EDITOR_EXE), arguments);
+        EXPECT_TRUE(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CommandLine, AnswersWithoutADisplay) {
+    struct Case {
+        QStringList arguments;
+        QByteArray input;
+        int exitCode;
+        QByteArray out, err;
+    };
+    const QByteArray e = "tarnvale-civ-editor: ";
+    const std::vector<Case> cases = {
+        {{"--print", "Rome.civ", "A.civ"}, {}, 0, kRomeText + "\nA (100 points left)\n", ""},
+        // A damaged file is named; the others still print.
+        {{"--print", "Rome.civ", "damaged.civ", "missing.civ", "folder", "A.civ"},
+         {},
+         1,
+         kRomeText + "\nA (100 points left)\n",
+         e + "damaged.civ: not a Civilization file: it ends within the name.\n" + e +
+             "missing.civ: No such file or directory.\n" + e +
+             "folder: It is a folder, not a file.\n"},
+        {{"--json", "Rome.civ", "damaged.civ", "A.civ"},
+         {},
+         1,
+         R"({"bonuses":[{"category":"- Civ - General -","id":16,"label":"50% Conversion )"
+         R"(Resistance"},{"category":"- Tanks -","id":1092,"label":"10% Armor"}],)"
+         R"("file":"Rome.civ","name":"Rome","pointsLeft":87})"
+         "\n"
+         R"({"bonuses":[],"file":"A.civ","name":"A","pointsLeft":100})"
+         "\n",
+         e + "damaged.civ: not a Civilization file: it ends within the name.\n"},
+        {{"--print", "--json", "A.civ"},
+         {},
+         0,
+         R"({"bonuses":[],"file":"A.civ","name":"A","pointsLeft":100})"
+         "\n",
+         ""},
+        {{"--from-text", "rome.txt", "--output", "out1.civ"}, {}, 0, "", ""},
+        {{"--from-text", "forum.txt", "--output", "out2.civ"}, {}, 0, "", ""},
+        {{"--from-text", "-", "--output", "out3.civ"}, kRomeText, 0, "", ""},
+        {{"--from-text", "typo.txt", "--output", "keep.civ"},
+         {},
+         1,
+         "",
+         e + "typo.txt:4: not recognised: 10% Armr\n" + e +
+             "keep.civ: not written, since some lines were not recognised (--lenient writes the "
+             "rest).\n"},
+        {{"--lenient", "--from-text", "typo.txt", "--output", "out4.civ"},
+         {},
+         0,
+         "",
+         e + "typo.txt:4: not recognised: 10% Armr\n"},
+        {{"--from-text", "chat.txt", "--output", "keep.civ"},
+         {},
+         1,
+         "",
+         e + "chat.txt: nothing in it was recognised as a civilization; nothing was written.\n"},
+        {{"--from-text", "-", "--output", "keep.civ"},
+         {},
+         1,
+         "",
+         e + "standard input: nothing in it was recognised as a civilization; nothing was "
+             "written.\n"},
+        {{"--from-text", "badname.txt", "--output", "keep.civ"},
+         {},
+         1,
+         "",
+         e + "badname.txt: A Civilization name cannot contain the character \":\".\n"},
+        {{"--from-text", "longname.txt", "--output", "keep.civ"},
+         {},
+         1,
+         "",
+         e + "longname.txt: the name \"Twenty-three characters\" is longer than 22 "
+             "characters.\n"},
+        {{"--from-text", "missing.txt", "--output", "keep.civ"},
+         {},
+         1,
+         "",
+         e + "missing.txt: No such file or directory.\n"},
+        {{"--from-text", "rome.txt", "--output", "folder"},
+         {},
+         1,
+         "",
+         e + "folder: could not be saved: Filename refers to a directory\n"},
+        // Usage errors, each before any display is opened.
+        {{"--bogus"}, {}, 2, "", e + "unknown option '--bogus'\n" + kTry},
+        {{"-bogus", "Rome.civ"}, {}, 2, "", e + "unknown option '-bogus'\n" + kTry},
+        {{"--print", "--bogus=1", "Rome.civ"}, {}, 2, "", e + "unknown option '--bogus'\n" + kTry},
+        {{"Rome.civ", "A.civ"}, {}, 2, "", e + "only one file can be opened at a time\n" + kTry},
+        {{"--print"}, {}, 2, "", e + "'--print' needs at least one file\n" + kTry},
+        {{"--json"}, {}, 2, "", e + "'--json' needs at least one file\n" + kTry},
+        {{"--from-text"}, {}, 2, "", e + "option '--from-text' requires an argument\n" + kTry},
+        {{"--from-text", "rome.txt"},
+         {},
+         2,
+         "",
+         e + "'--from-text' needs '--output FILE'\n" + kTry},
+        {{"--from-text", "rome.txt", "--output"},
+         {},
+         2,
+         "",
+         e + "option '--output' requires an argument\n" + kTry},
+        {{"--output", "x.civ", "Rome.civ"},
+         {},
+         2,
+         "",
+         e + "'--output' goes with '--from-text'\n" + kTry},
+        {{"--lenient"}, {}, 2, "", e + "'--lenient' goes with '--from-text'\n" + kTry},
+        {{"--print", "--from-text", "rome.txt", "--output", "x.civ"},
+         {},
+         2,
+         "",
+         e + "'--from-text' cannot be used with '--print'\n" + kTry},
+        {{"--from-text", "rome.txt", "--output", "x.civ", "Rome.civ"},
+         {},
+         2,
+         "",
+         e + "unexpected argument 'Rome.civ'\n" + kTry},
+        {{"--print=yes", "Rome.civ"}, {}, 2, "", e + "unexpected value after '--print'\n" + kTry},
+        // Qt's own options are no usage error.
+        {{"-platform", "offscreen", "--print", "A.civ"}, {}, 0, "A (100 points left)\n", ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Start(c.arguments, c.input);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << what;
+        EXPECT_EQ(run.out.toStdString(), c.out.toStdString()) << what;
+        EXPECT_EQ(run.err.toStdString(), c.err.toStdString()) << what;
+    }
+    // The byte-exact Rome file, from the text, a forum post and standard input.
+    for (const char* written : {"out1.civ", "out2.civ", "out3.civ"}) {
+        EXPECT_EQ(Read(written), kRome) << written;
+    }
+    EXPECT_EQ(Read("out4.civ"), kRome); // the rest of the text, when lenient
+    EXPECT_EQ(Read("keep.civ"), kA);    // no failure touched the old file
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("x.civ")));
+    // The atomic write leaves no temporary file behind.
+    const QStringList left = QDir(m_dir.path()).entryList(QDir::Files);
+    for (const QString& name : left) {
+        EXPECT_TRUE(name.endsWith(".civ") || name.endsWith(".txt")) << name.toStdString();
+    }
+}
+
+TEST_F(CommandLine, PrintsWhatItWritesBack) {
+    // A script's round trip: print a file, write the text back, compare.
+    const Outcome printed = Start({"--print", "Rome.civ"});
+    ASSERT_EQ(printed.exitCode, 0);
+    const Outcome written = Start({"--from-text", "-", "--output", "again.civ"}, printed.out);
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_EQ(Read("again.civ"), kRome);
+}
+
+} // namespace
+} // namespace civ::test

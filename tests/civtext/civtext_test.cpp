@@ -1,0 +1,151 @@
+#include "catalog/bonuscatalog.h"
+#include "civtext/civtext.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace civ::civtext {
+
+// Readable failures.
+void PrintTo(const ParsedCivText& t, std::ostream* os) {
+    *os << (t.recognised ? "recognised" : "not recognised") << ", name \"" << t.name << "\", ids {";
+    for (std::int32_t id : t.ids) {
+        *os << ' ' << id;
+    }
+    *os << " }, unrecognised {";
+    for (const TextLine& line : t.unrecognised) {
+        *os << ' ' << line.number << ":\"" << line.text << '"';
+    }
+    *os << " }";
+}
+
+namespace {
+
+struct Civ {
+    std::string name;
+    std::vector<std::int32_t> ids; // in catalog order
+};
+
+const std::string kCitizens = "- Citizens & Fishing Boats -\n"
+                              "  30% Attack\n"
+                              "  10% Build Time Decrease\n"
+                              "  20% Cost Reduction\n"
+                              "  30% Hit Points\n"
+                              "  35% Range\n"
+                              "  20% Speed\n";
+
+// Each civilization writes exactly this text, and the text reads back as it.
+TEST(CivText, WritesAndReadsBackEachCivilization) {
+    const std::vector<std::pair<Civ, std::string>> cases = {
+        {{"Rome", {16, 1092}},
+         "Rome (87 points left)\n"
+         "- Civ - General -\n"
+         "  50% Conversion Resistance\n"
+         "- Tanks -\n"
+         "  10% Armor\n"},
+        {{"A", {}}, "A (100 points left)\n"},
+        {{"", {}}, "(100 points left)\n"},
+        // One label in two categories: each line counts under its own header.
+        {{"Twins", {449, 1089}},
+         "Twins (94 points left)\n"
+         "- Aircraft - Bombers -\n"
+         "  20% Attack\n"
+         "- Tanks -\n"
+         "  20% Attack\n"},
+        {{"Big", {257, 271, 279, 258, 261, 262, 16, 20}},
+         "Big (1 point left)\n" + kCitizens +
+             "- Civ - General -\n  50% Conversion Resistance\n  20% Mountain Combat Bonus\n"},
+        // More than the budget, as a file may hold: the points go below zero.
+        {{"Over", {257, 271, 279, 258, 261, 262, 16, 20, 21}},
+         "Over (-8 points left)\n" + kCitizens +
+             "- Civ - General -\n  50% Conversion Resistance\n  20% Mountain Combat Bonus\n"
+             "  15% Population Cap\n"},
+        {{"K\xC3\xB6ln", {}}, "K\xC3\xB6ln (100 points left)\n"},
+        // With its points the first line is the name, not a comment.
+        {{"#1 Rome", {1089}}, "#1 Rome (96 points left)\n- Tanks -\n  20% Attack\n"},
+        {{"Rome (the first)", {}}, "Rome (the first) (100 points left)\n"},
+    };
+    for (const auto& [civ, text] : cases) {
+        EXPECT_EQ(FormatCivText(civ.name, civ.ids), text) << civ.name;
+        const ParsedCivText read = ParseCivText(text);
+        EXPECT_EQ(read, (ParsedCivText{true, civ.name, civ.ids, {}})) << text;
+    }
+}
+
+TEST(CivText, WritesWhatOpenWouldShow) {
+    // Any order, repeats and unknown ids, as a file may hold them.
+    EXPECT_EQ(FormatCivText("Rome", std::vector<std::int32_t>{1092, 16, 16, 9999, -1}),
+              FormatCivText("Rome", std::vector<std::int32_t>{16, 1092}));
+    // A line break in a name from a file does not start a line of its own.
+    EXPECT_EQ(FormatCivText("Ro\r\nme", {}), "Ro  me (100 points left)\n");
+}
+
+TEST(CivText, ReadsEveryBonusOfTheCatalog) {
+    std::vector<std::int32_t> all;
+    for (const CatalogRow& row : kCatalog) {
+        all.push_back(row.id);
+    }
+    const ParsedCivText read = ParseCivText(FormatCivText("All", all));
+    EXPECT_EQ(read, (ParsedCivText{true, "All", all, {}}));
+}
+
+TEST(CivText, ReadsPastedTexts) {
+    struct Case {
+        const char* what;
+        std::string text;
+        ParsedCivText expected;
+    };
+    const std::vector<Case> cases = {
+        {"odd blanks: a byte order mark, CRLF, tabs, no-break spaces, no indentation",
+         "\xEF\xBB\xBF  Rome   (87 points left)  \r\n\r\n\t- Civ - General -\t\r\n"
+         "50% Conversion Resistance\r\n \xC2\xA0 - Tanks -\xC2\xA0\n      10% Armor   ",
+         {true, "Rome", {16, 1092}, {}}},
+        {"comments, and a name without its points",
+         "# my civ\nRome\n- Tanks -\n  10% Armor\n  # 20% Attack\n",
+         {true, "Rome", {1092}, {}}},
+        {"no name line", "- Tanks -\n  10% Armor", {true, "", {1092}, {}}},
+        {"repeats count once, in catalog order",
+         "R\n- Tanks -\n  10% Armor\n  10% Armor\n- Civ - General -\n  50% Conversion "
+         "Resistance\n- Tanks -\n  10% Armor\n",
+         {true, "R", {16, 1092}, {}}},
+        {"points in the singular", "R (1 point left)", {true, "R", {}, {}}},
+        {"points below zero", "R (-8 points left)", {true, "R", {}, {}}},
+        {"lines that match nothing",
+         "Rome (87 points left)\n"
+         "  10% Armor\n" // before any category
+         "- Tanks -\n"
+         "  10% Armour\n" // not a label
+         "  10% armor\n"  // labels are exact
+         "  10% Armor\n"
+         "- Civ - General -\n"
+         "  20% Attack\n" // another category's label
+         "- Tankz -\n"    // no such category: what follows has none
+         "  20% Attack\n"
+         "Rome (87 points left)\n", // a second name line
+         {true,
+          "Rome",
+          {1092},
+          {{2, "10% Armor"},
+           {4, "10% Armour"},
+           {5, "10% armor"},
+           {8, "20% Attack"},
+           {9, "- Tankz -"},
+           {10, "20% Attack"},
+           {11, "Rome (87 points left)"}}}},
+        {"a forum post: a lead-in before the name, a greeting after the list",
+         "Here is my civ:\n\nRome (87 points left)\n- Tanks -\n  10% Armor\nHave fun!\n",
+         {true, "Rome", {1092}, {{1, "Here is my civ:"}, {6, "Have fun!"}}}},
+        {"a category alone", "R\n- Tanks -\n", {true, "R", {}, {}}},
+        {"nothing matches: an empty text", "", {false, "", {}, {}}},
+        {"nothing matches: blanks and comments", "\n \t\r\n# nothing here\n", {false, "", {}, {}}},
+        {"nothing matches: chat", "see you\nat eight", {false, "see you", {}, {{2, "at eight"}}}},
+        {"nothing matches: a name without points", "Rome", {false, "Rome", {}, {}}},
+        {"not points", "Rome (lots of points left)", {false, "Rome (lots of points left)", {}, {}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseCivText(c.text), c.expected) << c.what;
+    }
+}
+
+} // namespace
+} // namespace civ::civtext

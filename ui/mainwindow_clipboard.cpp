@@ -1,0 +1,238 @@
+// Copy and paste of the civilization, and what is dropped onto the window:
+// the text form (civtext/) for people, the .civ bytes for programs.
+
+#include "civfile/civformat.h"
+#include "civfile/cp1252.h"
+#include "civtext/civtext.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace civ {
+
+namespace {
+
+// The type the desktop integration registers for .civ files.
+const QString kCivMimeType = QStringLiteral("application/x-tarnvale-civ");
+
+constexpr int kListedLines = 10;
+constexpr qsizetype kListedLength = 60;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString NotRecognised(const std::vector<civtext::TextLine>& lines) {
+    const auto count = qsizetype(lines.size());
+    QStringList shown;
+    for (qsizetype i = 0; i < count && i < kListedLines; ++i) {
+        QString text = FromUtf8(lines[std::size_t(i)].text);
+        if (text.size() > kListedLength) {
+            text = text.left(kListedLength - 3) + QStringLiteral("...");
+        }
+        shown << QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    QString list = shown.join(QStringLiteral(", "));
+    if (count > kListedLines) {
+        list += QStringLiteral(" and %1 more").arg(count - kListedLines);
+    }
+    return count == 1 ? QStringLiteral("1 line was not recognised: %1").arg(list)
+                      : QStringLiteral("%1 lines were not recognised: %2").arg(count).arg(list);
+}
+
+// The one local file a drop carries, or nothing.
+QString DroppedFile(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    return urls.size() == 1 && urls.constFirst().isLocalFile() ? urls.constFirst().toLocalFile()
+                                                               : QString();
+}
+
+bool CanTake(const QMimeData* data) {
+    if (data == nullptr) {
+        return false;
+    }
+    if (data->hasUrls()) {
+        return !DroppedFile(*data).isEmpty(); // never several files, nor a web address
+    }
+    return data->hasFormat(kCivMimeType) || data->hasText();
+}
+
+// A copy, never a move: the source keeps what was dragged.
+bool AcceptAsCopy(QDropEvent* event) {
+    if (!CanTake(event->mimeData()) || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+// The name field takes dropped text for itself, but a dropped file is meant
+// for the window, not as its path typed into the name.
+class FileDropForwarder : public QObject {
+public:
+    FileDropForwarder(QObject* parent, std::function<void(QEvent*)> toWindow)
+        : QObject(parent), m_toWindow(std::move(toWindow)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+            static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
+            m_toWindow(event);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QEvent*)> m_toWindow;
+};
+
+} // namespace
+
+void CTarnvaleCivilizationEditorDlg::CreateClipboardActions() {
+    // Window-wide, yet the name field keeps its own Copy and Paste: a line
+    // edit claims these keys before any shortcut sees them.
+    m_actionCopyText = new QAction(QStringLiteral("Copy as &Text"), this);
+    m_actionCopyText->setObjectName(QStringLiteral("action Copy as Text"));
+    m_actionCopyText->setShortcuts(QKeySequence::Copy); // Ctrl+C, Ctrl+Insert
+    connect(m_actionCopyText, &QAction::triggered, this,
+            &CTarnvaleCivilizationEditorDlg::OnCopyAsText);
+    m_actionPaste = new QAction(QStringLiteral("&Paste"), this);
+    m_actionPaste->setObjectName(QStringLiteral("action Paste"));
+    m_actionPaste->setShortcuts(QKeySequence::Paste); // Ctrl+V, Shift+Insert
+    connect(m_actionPaste, &QAction::triggered, this, &CTarnvaleCivilizationEditorDlg::OnPaste);
+    for (QAction* action : {m_actionCopyText, m_actionPaste}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    setAcceptDrops(true);
+    m_editCivName->installEventFilter(new FileDropForwarder(this, [this](QEvent* event) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+            dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+            break;
+        case QEvent::DragMove:
+            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+            break;
+        default:
+            dropEvent(static_cast<QDropEvent*>(event));
+            break;
+        }
+    }));
+}
+
+void CTarnvaleCivilizationEditorDlg::AddClipboardEntries(QMenu& menu) {
+    menu.addAction(m_actionCopyText);
+    menu.addAction(m_actionPaste);
+    menu.addSeparator();
+}
+
+void CTarnvaleCivilizationEditorDlg::OnCopyAsText() {
+    const std::string name = m_editCivName->text().toStdString();
+    const std::vector<std::int32_t> ids = m_civ.IdsToSave();
+    auto* data = new QMimeData;
+    data->setText(FromUtf8(civtext::FormatCivText(name, ids)));
+    // A name the file cannot hold goes out as text only.
+    if (const std::optional<std::string> cp1252 = civfile::Utf8ToCp1252(name)) {
+        if (const auto bytes = civfile::EncodeCivFile(*cp1252, ids)) {
+            data->setData(kCivMimeType, QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                                                   qsizetype(bytes->size())));
+        }
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CTarnvaleCivilizationEditorDlg::OnPaste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QString nothing =
+        QStringLiteral("Nothing on the clipboard was recognised as a civilization.");
+    if (data == nullptr) {
+        ShowMessage(nothing, QMessageBox::Warning);
+        return;
+    }
+    // A .civ file copied in a file manager opens as if dropped.
+    if (const QString file = DroppedFile(*data); !file.isEmpty()) {
+        LoadCivFile(file);
+        return;
+    }
+    ApplyCivilizationData(*data, nothing);
+}
+
+void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data,
+                                                           const QString& nothingFound) {
+    // The file's bytes say exactly what was copied; the text is the fall-back
+    // when they are missing or damaged.
+    if (data.hasFormat(kCivMimeType)) {
+        const QByteArray bytes = data.data(kCivMimeType);
+        const civfile::ReadResult read = civfile::DecodeCivFile(
+            {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+        if (read.content) {
+            ApplyOpenedCivilization(QStringLiteral("Paste"),
+                                    FromUtf8(civfile::Cp1252ToUtf8(read.content->name)),
+                                    read.content->ids);
+            return;
+        }
+    }
+    const civtext::ParsedCivText parsed = civtext::ParseCivText(data.text().toStdString());
+    if (!parsed.recognised) {
+        ShowMessage(nothingFound, QMessageBox::Warning);
+        return;
+    }
+    // The name goes in as typed would: the field's length applies, and the
+    // checks wait for Save.
+    ApplyOpenedCivilization(QStringLiteral("Paste"), FromUtf8(parsed.name), parsed.ids);
+    if (!parsed.unrecognised.empty()) {
+        ShowMessage(NotRecognised(parsed.unrecognised), QMessageBox::Warning);
+    }
+}
+
+void CTarnvaleCivilizationEditorDlg::dragEnterEvent(QDragEnterEvent* event) {
+    AcceptAsCopy(event);
+}
+
+void CTarnvaleCivilizationEditorDlg::dragMoveEvent(QDragMoveEvent* event) {
+    AcceptAsCopy(event);
+}
+
+void CTarnvaleCivilizationEditorDlg::dropEvent(QDropEvent* event) {
+    if (!AcceptAsCopy(event)) {
+        return;
+    }
+    // Handled once the drop has returned: a message box must not hold the
+    // application the drag came from. The data belongs to the drag, so it is
+    // copied first.
+    const QString file = DroppedFile(*event->mimeData());
+    if (!file.isEmpty()) {
+        QTimer::singleShot(0, this, [this, file] { LoadCivFile(file); });
+        return;
+    }
+    auto copy = std::make_shared<QMimeData>();
+    for (const QString& format : {kCivMimeType, QStringLiteral("text/plain")}) {
+        if (event->mimeData()->hasFormat(format)) {
+            copy->setData(format, event->mimeData()->data(format));
+        }
+    }
+    if (!copy->hasText() && event->mimeData()->hasText()) {
+        copy->setText(event->mimeData()->text());
+    }
+    QTimer::singleShot(0, this, [this, copy] {
+        ApplyCivilizationData(*copy, QStringLiteral("Nothing in the dropped text was recognised "
+                                                    "as a civilization."));
+    });
+}
+
+} // namespace civ
