@@ -15,6 +15,9 @@ for extra in "$@"; do
     --ci) packages+=(clang libclang-rt-14-dev clang-format) ;;
     # A real window under a virtual X server, driven and photographed.
     --screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
+    # The Debian package, its checks, and trying it installed.
+    --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream appstream-util
+                          shared-mime-info xdg-utils man-db dbus-bin) ;;
     *) echo "install-deps: unknown option $extra" >&2; exit 2 ;;
   esac
 done
