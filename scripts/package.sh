@@ -2,13 +2,15 @@
 # Builds the Debian package tarnvale-civ-editor_<version>_<arch>.deb from a
 # Release build with Debian's hardening flags, then checks it with lintian
 # and the desktop entry and AppStream validators.
-# Usage: scripts/package.sh [build-dir]   (default build-package; the .deb lands in it)
+# Usage: scripts/package.sh [build-dir [cmake options...]]
+#   (default build-package; the .deb lands in it; CI adds -DCIV_WERROR=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --package
 
 build=${1:-build-package}
+shift || true
 
 # Fortify, stack protector, relro and bindnow from dpkg-buildflags; PIE is
 # the compiler's default on Debian. Passed as cache values, not through the
@@ -21,7 +23,7 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCIV_BUILD_TESTS=OFF -DCIV_BUILD_BENCH=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
   "-DCMAKE_CXX_FLAGS=$cxxflags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-  "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "-DCMAKE_STRIP=$PWD/scripts/debian-strip.sh"
+  "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "-DCMAKE_STRIP=$PWD/scripts/debian-strip.sh" "$@"
 cmake --build "$build"
 rm -f "$build"/tarnvale-civ-editor_*.deb
 (cd "$build" && cpack -G DEB)

@@ -76,6 +76,8 @@ check "the installed program answers --version" \
 check "man finds the manual page" quiet man -w tarnvale-civ-editor
 check ".civ files open with the desktop entry" \
   test "$(xdg-mime query default application/x-tarnvale-civ)" = org.tarnvale.CivEditor.desktop
+check ".civ files show the program's icon" \
+  grep -qx 'application/x-tarnvale-civ:org.tarnvale.CivEditor' /usr/share/mime/icons
 check "the icon theme has the icon at every size" \
   test "$(ls /usr/share/icons/hicolor/*/apps/org.tarnvale.CivEditor.* | wc -l)" -eq 9
 
