@@ -33,7 +33,7 @@ stop_bus() {
   if [[ -n "$editor_pid" ]]; then
     kill "$editor_pid" 2>/dev/null
   fi
-  bus_pid= editor_pid=
+  bus_pid='' editor_pid=''
   return 0
 }
 installed >"$work/before"
@@ -78,8 +78,14 @@ check ".civ files open with the desktop entry" \
   test "$(xdg-mime query default application/x-tarnvale-civ)" = org.tarnvale.CivEditor.desktop
 check ".civ files show the program's icon" \
   grep -qx 'application/x-tarnvale-civ:org.tarnvale.CivEditor' /usr/share/mime/icons
-check "the icon theme has the icon at every size" \
-  test "$(ls /usr/share/icons/hicolor/*/apps/org.tarnvale.CivEditor.* | wc -l)" -eq 9
+icons_complete() {
+  local size
+  for size in 16 22 24 32 48 64 128 256; do
+    [[ -f /usr/share/icons/hicolor/${size}x${size}/apps/org.tarnvale.CivEditor.png ]] || return 1
+  done
+  [[ -f /usr/share/icons/hicolor/scalable/apps/org.tarnvale.CivEditor.svg ]]
+}
+check "the icon theme has the icon at every size" icons_complete
 
 # The session bus starts the installed program for an automation client: a
 # private bus that knows only the installed activation files, so a per-user
