@@ -1,6 +1,6 @@
 # Shortcuts for the scripts in scripts/, which do the real work (and install
 # what is missing, so a fresh machine needs no make to use them).
-.PHONY: run test test-asan fuzz screenshot format clean
+.PHONY: run test test-asan fuzz screenshot format package clean
 
 run:
 	scripts/run.sh
@@ -20,5 +20,8 @@ screenshot:
 format:
 	scripts/format.sh
 
+package:
+	scripts/package.sh
+
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-package

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the editor.
 # A no-op when everything is already present; uses sudo when not root.
+# Elsewhere (no dpkg) it checks for the tools and libraries and names what
+# is missing.
 set -euo pipefail
 
 packages=(
@@ -15,9 +17,46 @@ for extra in "$@"; do
     --ci) packages+=(clang libclang-rt-14-dev clang-format) ;;
     # A real window under a virtual X server, driven and photographed.
     --screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
+    # The Debian package, its checks, and trying it installed.
+    --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream appstream-util
+                          shared-mime-info xdg-utils man-db dbus-bin) ;;
     *) echo "install-deps: unknown option $extra" >&2; exit 2 ;;
   esac
 done
+
+# Without dpkg the packages cannot be asked for by name: look for the tools
+# and libraries themselves and name what is missing.
+if ! command -v dpkg-query >/dev/null; then
+  missing=()
+  tools=(cmake ninja dbus-daemon)
+  for extra in "$@"; do
+    case "$extra" in
+      --ci) tools+=(clang++ clang-format) ;;
+      --screenshots) tools+=(xvfb-run xauth xdotool import) ;;
+      --package) tools+=(dpkg-buildflags dpkg-shlibdeps lintian desktop-file-validate
+                         appstreamcli appstream-util) ;;
+    esac
+  done
+  for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null || missing+=("the command $tool")
+  done
+  if command -v cmake >/dev/null; then
+    probe=$(mktemp -d)
+    trap 'rm -rf "$probe"' EXIT
+    if out=$(cmake -S "$(dirname "$0")/../cmake/check-deps" -B "$probe" 2>&1); then
+      while IFS= read -r line; do
+        missing+=("${line#-- missing: }")
+      done < <(grep '^-- missing: ' <<<"$out")
+    else
+      missing+=("a working CMake: the check in cmake/check-deps failed")
+      echo "$out" >&2
+    fi
+  fi
+  [[ ${#missing[@]} -eq 0 ]] && exit 0
+  echo "install-deps: dpkg not found, so nothing can be installed from here; missing:" >&2
+  printf '  - %s\n' "${missing[@]}" >&2
+  exit 1
+fi
 
 missing=()
 for p in "${packages[@]}"; do

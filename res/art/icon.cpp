@@ -110,7 +110,9 @@ QImage gridIcon(int size) {
     Grid g = shieldGrid(size, size >= 32 ? 2 : 1);
     // The tower, in cells: left, width, top of the merlons, base.
     const int u = size / 16;
-    const int left = 5 * u, width = 6 * u, top = 4 * u, base = 12 * u;
+    // Centred, so the sizes between the multiples of 16 keep it in the middle.
+    const int width = 6 * u, left = (size - width) / 2, top = (size - 8 * u) / 2,
+              base = top + 8 * u;
     for (int y = top; y < base; ++y) {
         for (int x = left; x < left + width; ++x) {
             const int cx = (x - left) / u, cy = (y - top) / u;

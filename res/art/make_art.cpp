@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     }
     bool ok =
         art::save(art::paintBackground(fonts), res.filePath(QStringLiteral("background.png")));
-    for (int size : {16, 32, 256}) {
+    // The sizes desktops look for in the hicolor theme.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         ok =
             art::save(art::paintIcon(size),
                       res.filePath(QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size))) &&
