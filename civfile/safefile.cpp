@@ -1,5 +1,6 @@
 #include "civfile/safefile.h"
 
+#include <algorithm>
 #include <system_error>
 
 #ifdef _WIN32
@@ -142,12 +143,22 @@ FileRead ReadWhole(const std::filesystem::path& path, std::size_t maxSize) {
         return TooLarge(maxSize);
     }
     FileRead result;
-    // Straight into the string: a registry file is megabytes, read at start-up.
-    result.bytes.resize(std::size_t(info.st_size));
+    std::string& bytes = result.bytes;
+    // Straight into the string, sized by fstat: a registry file is megabytes,
+    // read at start-up. The size may grow meanwhile, or be wrong (as in
+    // /proc), so the reading goes on to the end, within the cap; one byte
+    // of room past the cap shows a larger file.
+    const std::size_t cap = maxSize + 1;
+    bytes.resize(std::min(cap, std::max(std::size_t(info.st_size) + 1, std::size_t(4096))));
     std::size_t filled = 0;
-    while (filled < result.bytes.size()) {
-        const ssize_t got =
-            ::read(file.get(), result.bytes.data() + filled, result.bytes.size() - filled);
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled == cap) {
+                return TooLarge(maxSize);
+            }
+            bytes.resize(std::min(cap, bytes.size() * 2));
+        }
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -159,25 +170,7 @@ FileRead ReadWhole(const std::filesystem::path& path, std::size_t maxSize) {
         }
         filled += std::size_t(got);
     }
-    result.bytes.resize(filled);
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return SystemFailure(errno);
-        }
-        if (got == 0) {
-            break;
-        }
-        // The size may have grown since fstat, or lied (as in /proc).
-        if (result.bytes.size() + std::size_t(got) > maxSize) {
-            return TooLarge(maxSize);
-        }
-        result.bytes.append(buffer, std::size_t(got));
-    }
+    bytes.resize(filled);
     result.status = FileReadStatus::Ok;
     return result;
 }

@@ -1,0 +1,61 @@
+#include "civfile/safefile.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace civ::civfile {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SafeFile, ReadsOnlyWholeRegularFilesWithinTheCap) {
+    std::string pattern = (fs::temp_directory_path() / "safefile-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    std::ofstream(root / "ten", std::ios::binary) << "0123456789";
+    std::ofstream(root / "empty", std::ios::binary);
+    ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
+    fs::create_directory(root / "folder");
+    fs::create_symlink(root / "loop", root / "loop");
+
+    const struct {
+        fs::path path;
+        std::size_t cap;
+        FileReadStatus status;
+        std::string bytes;
+    } cases[] = {
+        {root / "ten", 10, FileReadStatus::Ok, "0123456789"},
+        {root / "ten", 9, FileReadStatus::TooLarge, ""},
+        {root / "empty", 0, FileReadStatus::Ok, ""},
+        {root / "missing", 10, FileReadStatus::NotFound, ""},
+        {root / "fifo", 10, FileReadStatus::NotRegular, ""}, // would block a plain open
+        {root / "folder", 10, FileReadStatus::NotRegular, ""},
+        {root / "loop", 10, FileReadStatus::Failed, ""},
+        {"/dev/zero", 1 << 20, FileReadStatus::NotRegular, ""}, // would never end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const FileRead read = ReadRegularFile(c.path, c.cap);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.bytes, c.bytes);
+        if (c.status != FileReadStatus::Ok) {
+            ASSERT_FALSE(read.reason.empty());
+            EXPECT_EQ(read.reason.back(), '.');
+        }
+    }
+    EXPECT_EQ(ReadRegularFile(root / "loop", 10).reason, "Too many levels of symbolic links.");
+    fs::remove_all(root);
+}
+
+TEST(SafeFile, AFileLargerThanItsReportedSizeIsReadToItsEnd) {
+    // /proc reports a size of 0 for files that hold text.
+    const FileRead read = ReadRegularFile("/proc/self/status", 1 << 20);
+    ASSERT_EQ(read.status, FileReadStatus::Ok);
+    EXPECT_NE(read.bytes.find("Name:"), std::string::npos);
+    EXPECT_EQ(ReadRegularFile("/proc/self/status", 16).status, FileReadStatus::TooLarge);
+}
+
+} // namespace
+} // namespace civ::civfile
