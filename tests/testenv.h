@@ -39,7 +39,8 @@ private:
 };
 
 // Runs the tests with widgets on the offscreen platform (no display needed),
-// a home, data folder and Wine prefix of their own, and no game folder.
+// a home, data and state folder and Wine prefix of their own, and no game
+// folder.
 inline int RunWidgetTests(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,6 +52,7 @@ inline int RunWidgetTests(int argc, char** argv) {
     const QByteArray path = home.path().toLocal8Bit();
     qputenv("HOME", path);
     qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("XDG_STATE_HOME", path + "/.local/state");
     qputenv("WINEPREFIX", path + "/.wine");
     qunsetenv("TARNVALE_DIR");
 

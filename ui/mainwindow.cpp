@@ -107,6 +107,7 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     ShowPoints();
     OnSelchangeCategory();
     LoadCivFolder();
+    SetUpHistory();
 }
 
 CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() {
@@ -334,8 +335,6 @@ void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
                    &CTarnvaleCivilizationEditorDlg::ShowAboutBox);
     menu.exec(globalPos);
 }
-
-void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& /*menu*/) {}
 
 void CTarnvaleCivilizationEditorDlg::AddClipboardEntries(QMenu& /*menu*/) {}
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -14,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QUndoStack;
 
 namespace civ {
 
@@ -56,6 +58,11 @@ public:
     const CCivilization& Civilization() const { return m_civ; }
     const QString& CivFolder() const { return m_strCivFolder; }
 
+    // The history of the civilization (ui/mainwindow_history.cpp): each
+    // change is one step; Save and Open mark the state the files hold.
+    QUndoStack& History() const { return *m_pHistory; }
+    bool HasUnsavedChanges() const;
+
     // Set by the automation proxy that serves this window; null when none.
     CTarnvaleCivilizationEditorDlgAutoProxy* m_pAutoProxy = nullptr;
     // Set by the proxy with m_pAutoProxy: the destructor calls it so no proxy
@@ -94,6 +101,26 @@ private:
     void AddHistoryEntries(QMenu& menu);
     void AddClipboardEntries(QMenu& menu);
     void AddGameFolderEntries(QMenu& menu);
+
+    // History, keys and recovery (ui/mainwindow_history.cpp).
+    friend class CCivStepCommand;
+    friend class CNewCommand;
+    friend class CReplaceCommand;
+    void SetUpHistory();
+    void SetUpKeys();
+    void RecordBuy(const QString& label);
+    void RecordGiveBack(std::size_t row);
+    void RecordNew(const QString& nameBefore);
+    void RecordReplace(const QString& stepText, const QString& nameBefore);
+    void MarkSaved();
+    void ShowState(const std::shared_ptr<const CCivilization>& state);
+    void SetNameText(const QString& name);
+    void ClearNameThroughSelection();
+    void KeepUnsavedWork();
+    void RestoreUnsaved(const QString& stepText, const CCivilization& civ, const QString& name);
+    QUndoStack* m_pHistory = nullptr;
+    std::shared_ptr<const CCivilization> m_pShownState; // equal to m_civ between steps
+    QString m_strSavedName; // the name field's text when last saved, opened or started
 
     QComboBox* m_comboCategory = nullptr;
     QListWidget* m_listAvail = nullptr;

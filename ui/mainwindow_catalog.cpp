@@ -38,14 +38,15 @@ void CTarnvaleCivilizationEditorDlg::OnAdd() {
     if (selected < 0) {
         return;
     }
-    const AddResult result = m_civ.Add(ToLatin1(m_comboCategory->currentText()),
-                                       ToLatin1(m_listAvail->item(selected)->text()));
+    const QString label = m_listAvail->item(selected)->text();
+    const AddResult result = m_civ.Add(ToLatin1(m_comboCategory->currentText()), ToLatin1(label));
     if (result == AddResult::NotEnoughPoints) {
         // The selection stays, so the user can pick another or give one back.
         ShowMessage(QStringLiteral("Not enough points!"), QMessageBox::NoIcon);
     } else if (result == AddResult::Added) {
         ShowPoints();
         OnSelchangeCategory();
+        RecordBuy(label);
     }
     RebuildChosenList();
 }
@@ -58,10 +59,13 @@ void CTarnvaleCivilizationEditorDlg::OnRemove() {
     ShowPoints();
     OnSelchangeCategory();
     RebuildChosenList();
+    RecordGiveBack(std::size_t(selected));
 }
 
 void CTarnvaleCivilizationEditorDlg::OnNew() {
+    const QString nameBefore = m_editCivName->text();
     ResetCivilization();
+    RecordNew(nameBefore);
 }
 
 void CTarnvaleCivilizationEditorDlg::ResetCivilization() {

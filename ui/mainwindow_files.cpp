@@ -91,6 +91,7 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
         ShowMessage(CannotSave(path, file.errorString()), QMessageBox::Warning);
         return;
     }
+    MarkSaved();
     ShowMessage(m_strCivName + QStringLiteral(" saved!"), QMessageBox::NoIcon);
 }
 
@@ -136,21 +137,7 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& path) {
 
     ApplyOpenedCivilization(QStringLiteral("Open %1").arg(QFileInfo(path).fileName()),
                             FromUtf8(civfile::Cp1252ToUtf8(read.content->name)), read.content->ids);
-}
-
-void CTarnvaleCivilizationEditorDlg::ApplyOpenedCivilization(const QString& /*stepText*/,
-                                                             const QString& name,
-                                                             const std::vector<std::int32_t>& ids) {
-    ResetCivilization();
-    m_civ.ApplyFileIds(ids);
-    // The field keeps at most its own length. Set, not typed in, so its undo
-    // cannot bring back the previous civilization's name over this one's
-    // bonuses. (The reset above also starts the catalog afresh, which the
-    // ids' application does again; both are cheap and keep the steps apart.)
-    m_editCivName->setText(name);
-    ShowPoints();
-    OnSelchangeCategory();
-    RebuildChosenList();
+    MarkSaved();
 }
 
 QString CTarnvaleCivilizationEditorDlg::AskOpenPath(const QString& folder) {
