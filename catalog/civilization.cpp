@@ -109,8 +109,7 @@ std::size_t CCivilization::RestoreChosenRows(std::span<const KeptRow> rows) {
     std::string_view category; // empty while the rows under a skipped header go by
     for (const KeptRow& row : rows) {
         if (row.header) {
-            const auto known =
-                std::find(kCategoryLabels.begin(), kCategoryLabels.end(), row.label);
+            const auto known = std::find(kCategoryLabels.begin(), kCategoryLabels.end(), row.label);
             if (known == kCategoryLabels.end() || FindHeaderRow(*known) >= 0) {
                 category = {};
                 ++skipped;
@@ -134,8 +133,8 @@ std::size_t CCivilization::RestoreChosenRows(std::span<const KeptRow> rows) {
     }
     // A header whose every bonus was skipped stands for nothing.
     for (std::size_t r = 0; r < m_chosen.size();) {
-        const bool emptyHeader = m_chosen[r].IsHeader() &&
-                                 (r + 1 == m_chosen.size() || m_chosen[r + 1].IsHeader());
+        const bool emptyHeader =
+            m_chosen[r].IsHeader() && (r + 1 == m_chosen.size() || m_chosen[r + 1].IsHeader());
         if (emptyHeader) {
             m_chosen.erase(m_chosen.begin() + static_cast<std::ptrdiff_t>(r));
         } else {

@@ -6,8 +6,8 @@ namespace civ {
 
 CCivStepCommand::CCivStepCommand(CTarnvaleCivilizationEditorDlg& window, CivState before,
                                  CivState after, const QString& text)
-    : QUndoCommand(text), m_window(window), m_before(std::move(before)),
-      m_after(std::move(after)) {}
+    : QUndoCommand(text), m_window(window), m_before(std::move(before)), m_after(std::move(after)) {
+}
 
 void CCivStepCommand::undo() {
     m_window.ShowState(m_before);

@@ -244,8 +244,7 @@ void CTarnvaleCivilizationEditorDlg::ApplyOpenedCivilization(const QString& step
 }
 
 void CTarnvaleCivilizationEditorDlg::RestoreUnsaved(const QString& stepText,
-                                                    const CCivilization& civ,
-                                                    const QString& name) {
+                                                    const CCivilization& civ, const QString& name) {
     const QString nameBefore = m_editCivName->text();
     m_civ = civ;
     m_editCivName->setText(name);
