@@ -172,8 +172,8 @@ void CTarnvaleCivilizationEditorDlg::MarkSaved() {
 }
 
 void CTarnvaleCivilizationEditorDlg::KeepUnsavedWork() {
-    if (!HasUnsavedChanges()) {
-        return; // the last recovery file stays
+    if (!HasUnsavedChanges() || RecoveryFilePath().isEmpty()) {
+        return; // the last recovery file stays; without a home there is none
     }
     const QString failure = WriteRecoveryFile(m_editCivName->text(), m_civ);
     if (!failure.isEmpty()) {

@@ -3,6 +3,7 @@
 
 #include "catalog/bonuscatalog.h"
 #include "contextmenu.h"
+#include "qtprint.h"
 #include "testwindow.h"
 #include "ui/appidentity.h"
 
@@ -12,14 +13,6 @@
 
 namespace civ::test {
 namespace {
-
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
-}
 
 const QString kTanks = QStringLiteral("- Tanks -");
 const QString kGeneral = QStringLiteral("- Civ - General -");
