@@ -92,6 +92,11 @@ QString MenuText(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// "&Undo Buy 20% Attack"; the verb alone when there is no step.
+QString StepEntry(const QString& verb, const QString& step) {
+    return step.isEmpty() ? verb : verb + QLatin1Char(' ') + MenuText(step);
+}
+
 } // namespace
 
 void CTarnvaleCivilizationEditorDlg::SetUpHistory() {
@@ -138,15 +143,12 @@ void CTarnvaleCivilizationEditorDlg::SetUpKeys() {
 }
 
 void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& menu) {
-    QAction* undo = menu.addAction(MenuText(m_pHistory->undoText().isEmpty()
-                                                ? QStringLiteral("Undo")
-                                                : QStringLiteral("Undo ") + m_pHistory->undoText()),
+    // The keyboard's letters: U, R and S are free in the menu's other entries.
+    QAction* undo = menu.addAction(StepEntry(QStringLiteral("&Undo"), m_pHistory->undoText()),
                                    m_pHistory, &QUndoStack::undo);
     undo->setShortcuts(UndoKeys());
     undo->setEnabled(m_pHistory->canUndo());
-    QAction* redo = menu.addAction(MenuText(m_pHistory->redoText().isEmpty()
-                                                ? QStringLiteral("Redo")
-                                                : QStringLiteral("Redo ") + m_pHistory->redoText()),
+    QAction* redo = menu.addAction(StepEntry(QStringLiteral("&Redo"), m_pHistory->redoText()),
                                    m_pHistory, &QUndoStack::redo);
     redo->setShortcuts(RedoKeys());
     redo->setEnabled(m_pHistory->canRedo());
@@ -155,7 +157,9 @@ void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& menu) {
         const QString text =
             QStringLiteral("Restore Unsaved %1")
                 .arg(recovered->name.isEmpty() ? QStringLiteral("Civilization") : recovered->name);
-        menu.addAction(MenuText(text), this, [this, text, recovered = std::move(*recovered)] {
+        QString entry = MenuText(text);
+        entry.insert(2, QLatin1Char('&')); // "Re&store"
+        menu.addAction(entry, this, [this, text, recovered = std::move(*recovered)] {
             RestoreUnsaved(text, recovered.civ, recovered.name);
         });
     }

@@ -17,7 +17,7 @@
 namespace civ::test {
 
 struct MenuEntry {
-    QString text; // "-" for a separator
+    QString text; // as shown, without the mnemonic's "&"; "-" for a separator
     bool enabled = false;
     QKeySequence shortcut;
 
@@ -39,6 +39,19 @@ struct OpenedMenu {
     }
 };
 
+// An entry's text as the user sees it: "&&" shows as "&", a lone "&" marks
+// the underlined letter.
+inline QString Shown(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
 inline void OpenByRightClick(TestWindow& w) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&w, &event);
@@ -57,9 +70,10 @@ inline OpenedMenu ReadContextMenu(TestWindow& w, const QString& pick = {},
         result->opened = true;
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
-            result->entries.push_back({action->isSeparator() ? QStringLiteral("-") : action->text(),
-                                       action->isEnabled(), action->shortcut()});
-            if (!pick.isEmpty() && action->text() == pick) {
+            result->entries.push_back(
+                {action->isSeparator() ? QStringLiteral("-") : Shown(action->text()),
+                 action->isEnabled(), action->shortcut()});
+            if (!pick.isEmpty() && Shown(action->text()) == pick) {
                 chosen = action;
             }
         }

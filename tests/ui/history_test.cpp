@@ -244,6 +244,9 @@ TEST(History, AWalkThroughShowsEachStepAndNamesItInTheMenu) {
     QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(seen(), states[1]);
     EXPECT_EQ(undoRedo().first.text, "Undo Buy 15% Population Cap");
+
+    Buy(w, QStringLiteral("- Civ - Economy -"), "20% Hunting & Foraging");
+    EXPECT_EQ(undoRedo().first.text, "Undo Buy 20% Hunting & Foraging");
 }
 
 TEST(History, ARefusedPurchaseIsNoStepAndOpensAreNamedByTheirFiles) {
