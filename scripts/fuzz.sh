@@ -12,7 +12,7 @@ seconds=${FUZZ_SECONDS:-60}
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCIV_BUILD_FUZZ=ON -DCIV_BUILD_TESTS=OFF -DCIV_BUILD_BENCH=OFF
-cmake --build "$build" --target civfile_read_fuzz winereg_fuzz
+cmake --build "$build" -j8 --target civfile_read_fuzz winereg_fuzz recovery_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,3 +26,5 @@ run() { # target seconds
 run civfile_read "$seconds"
 # The registry reader is small; half the time covers it.
 run winereg $(( (seconds + 1) / 2 ))
+# So is the recovery file's.
+run recovery $(( (seconds + 1) / 2 ))

@@ -1,7 +1,6 @@
 #include "ui/recovery.h"
 
 #include "civfile/safefile.h"
-#include "ui/appidentity.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +26,15 @@ std::optional<QByteArray> After(const QByteArray& line, const char* word) {
         return std::nullopt;
     }
     return line.mid(prefix.size());
+}
+
+// Catalog labels are Latin-1; the file holds them as UTF-8.
+QByteArray LabelToUtf8(std::string_view label) {
+    return QString::fromLatin1(label.data(), qsizetype(label.size())).toUtf8();
+}
+
+std::string LabelFromUtf8(const QByteArray& text) {
+    return QString::fromUtf8(text).toLatin1().toStdString();
 }
 
 std::optional<int> ToInt(const QByteArray& text, int low, int high) {
@@ -68,7 +76,7 @@ QByteArray EncodeRecovery(const QString& name, const CCivilization& civ) {
     out += "name " + name.toUtf8().toPercentEncoding(" ") + '\n';
     out += "points " + QByteArray::number(civ.Points()) + '\n';
     for (const ChosenRow& row : civ.ChosenRows()) {
-        const QByteArray label = FromLatin1(row.label).toUtf8();
+        const QByteArray label = LabelToUtf8(row.label);
         if (row.IsHeader()) {
             out += "header " + label + '\n';
         } else {
@@ -102,7 +110,7 @@ std::optional<RecoveredCivilization> DecodeRecovery(const QByteArray& bytes) {
             return std::nullopt;
         }
         if (const auto header = After(lines[i], "header")) {
-            rows.push_back({true, ToLatin1(QString::fromUtf8(*header)), 0});
+            rows.push_back({true, LabelFromUtf8(*header), 0});
             continue;
         }
         const auto bonus = After(lines[i], "bonus");
@@ -111,7 +119,7 @@ std::optional<RecoveredCivilization> DecodeRecovery(const QByteArray& bytes) {
         if (!cost) {
             return std::nullopt;
         }
-        rows.push_back({false, ToLatin1(QString::fromUtf8(bonus->mid(space + 1))), *cost});
+        rows.push_back({false, LabelFromUtf8(bonus->mid(space + 1)), *cost});
     }
     RecoveredCivilization recovered;
     recovered.name = QString::fromUtf8(QByteArray::fromPercentEncoding(*name));
