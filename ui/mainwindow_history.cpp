@@ -7,12 +7,14 @@
 #include "ui/recovery.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QShortcut>
 #include <QUndoStack>
+#include <functional>
 
 namespace civ {
 
@@ -46,17 +48,29 @@ bool IsOneOf(const QKeyEvent* event, const QList<QKeySequence>& keys) {
 }
 
 // The name field keeps the undo and redo keys for its own typing, as every
-// editor's field does, whatever keys the platform's field knows itself.
+// editor's field does, whatever keys the platform's field knows itself; a
+// context menu asked for from the keyboard is the window's.
 class CNameFieldKeys : public QObject {
 public:
-    explicit CNameFieldKeys(QLineEdit* field) : QObject(field), m_field(field) {
+    CNameFieldKeys(QLineEdit* field, std::function<void()> showWindowMenu)
+        : QObject(field), m_field(field), m_showWindowMenu(std::move(showWindowMenu)) {
         field->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_field ||
-            (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)) {
+        if (watched != m_field) {
+            return false;
+        }
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
+            // The Menu key (some platforms send it as this event ahead of the
+            // key itself) and a screen reader's request: the window's menu,
+            // as everywhere else; a right-click keeps the field's own.
+            m_showWindowMenu();
+            return true;
+        }
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
             return false;
         }
         auto* key = static_cast<QKeyEvent*>(event);
@@ -79,6 +93,7 @@ protected:
 
 private:
     QLineEdit* m_field;
+    std::function<void()> m_showWindowMenu;
 };
 
 QShortcut* AddKeys(QWidget* owner, const QList<QKeySequence>& keys, Qt::ShortcutContext context) {
@@ -114,7 +129,6 @@ void CTarnvaleCivilizationEditorDlg::SetUpKeys() {
             &QUndoStack::undo);
     connect(AddKeys(this, RedoKeys(), Qt::WindowShortcut), &QShortcut::activated, m_pHistory,
             &QUndoStack::redo);
-    new CNameFieldKeys(m_editCivName);
 
     connect(AddKeys(this, QKeySequence::keyBindings(QKeySequence::Save), Qt::WindowShortcut),
             &QShortcut::activated, this, &CTarnvaleCivilizationEditorDlg::OnSave);
@@ -134,12 +148,14 @@ void CTarnvaleCivilizationEditorDlg::SetUpKeys() {
             &QShortcut::activated, this, &CTarnvaleCivilizationEditorDlg::OnRemove);
 
     // The context menu from the keyboard, at the control being worked in.
+    auto showMenuAtFocus = [this] {
+        const QWidget* at = focusWidget() != nullptr ? focusWidget() : this;
+        ShowSystemMenu(at->mapToGlobal(QPoint(0, at->height() / 2)));
+    };
     connect(AddKeys(this, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
                     Qt::WindowShortcut),
-            &QShortcut::activated, this, [this] {
-                const QWidget* at = focusWidget() != nullptr ? focusWidget() : this;
-                ShowSystemMenu(at->mapToGlobal(QPoint(0, at->height() / 2)));
-            });
+            &QShortcut::activated, this, showMenuAtFocus);
+    new CNameFieldKeys(m_editCivName, showMenuAtFocus);
 }
 
 void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& menu) {

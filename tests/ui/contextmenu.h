@@ -26,6 +26,7 @@ struct MenuEntry {
 
 struct OpenedMenu {
     bool opened = false;
+    bool windowMenu = false; // the window's own, not a control's
     std::vector<MenuEntry> entries;
 
     // The entry with that text, or null.
@@ -68,6 +69,7 @@ inline OpenedMenu ReadContextMenu(TestWindow& w, const QString& pick = {},
             return;
         }
         result->opened = true;
+        result->windowMenu = menu->objectName() == QStringLiteral("systemMenu");
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             result->entries.push_back(

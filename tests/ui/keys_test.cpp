@@ -27,8 +27,18 @@ enum class Effect {
 
 const char* Describe(Effect e) {
     static const char* const names[] = {
-        "nothing",       "buys",          "gives back", "starts anew", "undoes",         "redoes",
-        "undoes typing", "redoes typing", "saves",      "opens",       "shows the menu", "closes",
+        "nothing",
+        "buys",
+        "gives back",
+        "starts anew",
+        "undoes",
+        "redoes",
+        "undoes typing",
+        "redoes typing",
+        "saves",
+        "opens",
+        "shows the window's menu",
+        "closes",
     };
     return names[int(e)];
 }
@@ -121,6 +131,8 @@ TEST(Keys, EachKeyDoesItsCommandWhereTheFocusIs) {
         {"m_editCivName", Qt::Key_Menu, none, Before::Bought, Effect::ShowsMenu},
         {"m_listChosen", Qt::Key_F10, Qt::ShiftModifier, Before::Bought, Effect::ShowsMenu},
         {"m_comboCategory", Qt::Key_F10, Qt::ShiftModifier, Before::Bought, Effect::ShowsMenu},
+        {"m_editCivName", Qt::Key_F10, Qt::ShiftModifier, Before::Bought, Effect::ShowsMenu},
+        {"button New", Qt::Key_Menu, none, Before::Bought, Effect::ShowsMenu},
         // Enter keeps its meaning.
         {"m_editCivName", Qt::Key_Return, none, Before::Bought, Effect::Closes},
         {"m_listAvail", Qt::Key_Return, none, Before::Bought, Effect::Closes},
@@ -144,11 +156,29 @@ TEST(Keys, EachKeyDoesItsCommandWhereTheFocusIs) {
 
         const OpenedMenu menu =
             ReadContextMenu(w, {}, [&](TestWindow&) { QTest::keyClick(focus, c.key, c.mods); });
-        const Effect seen = Observe(w, index, next, name, menu.opened);
+        const Effect seen = Observe(w, index, next, name, menu.windowMenu);
         EXPECT_EQ(seen, c.effect) << Describe(seen) << ", expected " << Describe(c.effect);
         if (c.effect == Effect::UndoesTyping || c.effect == Effect::RedoesTyping) {
             EXPECT_EQ(w.History().index(), index) << "the civilization changed too";
         }
+    }
+}
+
+// Where the platform (or a screen reader) asks for a context menu from the
+// keyboard, the name field shows the window's; a right-click keeps the
+// field's own editing menu.
+TEST(Keys, AKeyboardMenuRequestInTheNameFieldShowsTheWindowsMenu) {
+    TestWindow w;
+    ASSERT_TRUE(ShowActive(w));
+    QLineEdit* field = w.NameEdit();
+    for (const auto reason : {QContextMenuEvent::Keyboard, QContextMenuEvent::Mouse}) {
+        SCOPED_TRACE(reason == QContextMenuEvent::Keyboard ? "keyboard" : "mouse");
+        const OpenedMenu menu = ReadContextMenu(w, {}, [&](TestWindow&) {
+            QContextMenuEvent event(reason, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(field, &event);
+        });
+        EXPECT_TRUE(menu.opened);
+        EXPECT_EQ(menu.windowMenu, reason == QContextMenuEvent::Keyboard);
     }
 }
 
