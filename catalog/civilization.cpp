@@ -102,6 +102,71 @@ void CCivilization::ApplyFileIds(std::span<const std::int32_t> ids) {
     }
 }
 
+std::size_t CCivilization::RestoreChosenRows(std::span<const KeptRow> rows) {
+    FillBonusTable();
+    std::size_t skipped = 0;
+    std::vector<std::string_view> repriced;
+    std::string_view category; // empty while the rows under a skipped header go by
+    for (const KeptRow& row : rows) {
+        if (row.header) {
+            const auto known = std::find(kCategoryLabels.begin(), kCategoryLabels.end(), row.label);
+            if (known == kCategoryLabels.end() || FindHeaderRow(*known) >= 0) {
+                category = {};
+                ++skipped;
+                continue;
+            }
+            category = *known;
+            m_chosen.push_back({category, std::string(kHeaderCostText)});
+            continue;
+        }
+        BonusEntry* entry = category.empty() ? nullptr : FindEntry(category, row.label);
+        if (entry == nullptr || entry->m_strStatus != kStatusAvail) {
+            if (!category.empty()) {
+                repriced.push_back(category);
+            }
+            ++skipped;
+            continue;
+        }
+        entry->m_strStatus = kStatusUsed;
+        entry->m_nCost = row.cost;
+        m_chosen.push_back({entry->m_strName, std::to_string(row.cost)});
+    }
+    // A header whose every bonus was skipped stands for nothing.
+    for (std::size_t r = 0; r < m_chosen.size();) {
+        const bool emptyHeader =
+            m_chosen[r].IsHeader() && (r + 1 == m_chosen.size() || m_chosen[r + 1].IsHeader());
+        if (emptyHeader) {
+            m_chosen.erase(m_chosen.begin() + static_cast<std::ptrdiff_t>(r));
+        } else {
+            ++r;
+        }
+    }
+    for (std::string_view lost : repriced) {
+        const std::ptrdiff_t header = FindHeaderRow(lost);
+        if (header >= 0) {
+            // Named by its header, no bonus row is passed over: every row
+            // under it is priced by its place.
+            RepriceChosenRows(static_cast<std::size_t>(header), static_cast<std::size_t>(header));
+        }
+    }
+    m_nPoints = kBudget;
+    for (const ChosenRow& row : m_chosen) {
+        if (!row.IsHeader()) {
+            m_nPoints -= std::stoi(row.costText);
+        }
+    }
+    for (BonusEntry& e : m_bonusTable) {
+        if (e.m_strStatus == kStatusAvail) {
+            const auto used =
+                std::count_if(m_bonusTable.begin(), m_bonusTable.end(), [&](const BonusEntry& u) {
+                    return u.m_strCategory == e.m_strCategory && u.m_strStatus == kStatusUsed;
+                });
+            e.m_nCost = e.m_nBaseCost + e.m_nIncrement * static_cast<int>(used);
+        }
+    }
+    return skipped;
+}
+
 std::vector<std::int32_t> CCivilization::IdsToSave() const {
     std::vector<std::int32_t> ids;
     for (const BonusEntry& e : m_bonusTable) {

@@ -51,6 +51,14 @@ struct ViewRow {
 
 enum class AddResult { Added, NotEnoughPoints, NoSuchBonus };
 
+// A row of the chosen list as kept outside the program (the recovery file):
+// a category header, or a bonus with the cost its row showed.
+struct KeptRow {
+    bool header = false;
+    std::string label;
+    int cost = 0;
+};
+
 class CCivilization {
 public:
     // The table has one slot more than the catalog; the last one stays empty.
@@ -77,6 +85,14 @@ public:
     // of a purchase, in catalog order, each bonus once; unknown ids are
     // skipped. The points are not bounded below.
     void ApplyFileIds(std::span<const std::int32_t> ids);
+
+    // Starts afresh and rebuilds the chosen list row by row, in the kept
+    // order and at the kept costs. A header that is no category or comes
+    // twice is skipped with its rows, as is a bonus that is not in the
+    // category above it or comes twice; a header left without bonuses goes.
+    // A category that lost rows is repriced as after a give-back. The points
+    // are what the rows cost. Answers the number of rows skipped.
+    std::size_t RestoreChosenRows(std::span<const KeptRow> rows);
 
     // The ids of the chosen bonuses, in slot order: what a file stores.
     std::vector<std::int32_t> IdsToSave() const;

@@ -12,8 +12,8 @@ seconds=${FUZZ_SECONDS:-60}
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCIV_BUILD_FUZZ=ON -DCIV_BUILD_TESTS=OFF -DCIV_BUILD_BENCH=OFF
-cmake --build "$build" --target civfile_read_fuzz winereg_fuzz keyvalues_fuzz yamlscan_fuzz \
-  jsonscan_fuzz civtext_read_fuzz
+cmake --build "$build" -j8 --target civfile_read_fuzz winereg_fuzz keyvalues_fuzz yamlscan_fuzz \
+  jsonscan_fuzz civtext_read_fuzz recovery_fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,3 +33,5 @@ for reader in keyvalues yamlscan jsonscan; do
 done
 # The text reader: a third of the time.
 run civtext_read $(( (seconds + 2) / 3 ))
+# The recovery file's reader: half the time.
+run recovery $(( (seconds + 1) / 2 ))

@@ -39,7 +39,7 @@ private:
 };
 
 // Runs the tests with widgets on the offscreen platform (no display needed),
-// a home, data and config folder and Wine prefix of their own, and no game
+// a home, data, config and state folder and Wine prefix of their own, and no game
 // folder.
 inline int RunWidgetTests(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -53,6 +53,7 @@ inline int RunWidgetTests(int argc, char** argv) {
     qputenv("HOME", path);
     qputenv("XDG_DATA_HOME", path + "/.local/share");
     qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("XDG_STATE_HOME", path + "/.local/state");
     qputenv("WINEPREFIX", path + "/.wine");
     qunsetenv("TARNVALE_DIR");
 

@@ -102,6 +102,7 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     ShowPoints();
     OnSelchangeCategory();
     LoadCivFolder();
+    SetUpHistory();
 }
 
 CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() {
@@ -327,8 +328,6 @@ void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
                    &CTarnvaleCivilizationEditorDlg::ShowAboutBox);
     menu.exec(globalPos);
 }
-
-void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& /*menu*/) {}
 
 void CTarnvaleCivilizationEditorDlg::WinHelp() {
     ShowAboutBox();

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -18,6 +19,7 @@ class QMenu;
 class QMimeData;
 class QPushButton;
 class QUrl;
+class QUndoStack;
 
 namespace civ {
 
@@ -66,6 +68,11 @@ public:
     // where it still runs; CivFolder() is empty when the game was not found.
     const QString& CivFolder();
     const std::vector<civfile::GameInstallation>& GameInstallations();
+
+    // The history of the civilization (ui/mainwindow_history.cpp): each
+    // change is one step; Save and Open mark the state the files hold.
+    QUndoStack& History() const { return *m_pHistory; }
+    bool HasUnsavedChanges() const;
 
     // Set by the automation proxy that serves this window; null when none.
     CTarnvaleCivilizationEditorDlgAutoProxy* m_pAutoProxy = nullptr;
@@ -123,6 +130,26 @@ private:
     void ApplyCivilizationData(const QMimeData& data, const QString& nothingFound);
     QAction* m_actionCopyText = nullptr;
     QAction* m_actionPaste = nullptr;
+
+    // History, keys and recovery (ui/mainwindow_history.cpp).
+    friend class CCivStepCommand;
+    friend class CNewCommand;
+    friend class CReplaceCommand;
+    void SetUpHistory();
+    void SetUpKeys();
+    void RecordBuy(const QString& label);
+    void RecordGiveBack(std::size_t row);
+    void RecordNew(const QString& nameBefore);
+    void RecordReplace(const QString& stepText, const QString& nameBefore);
+    void MarkSaved();
+    void ShowState(const std::shared_ptr<const CCivilization>& state);
+    void SetNameText(const QString& name);
+    void ClearNameThroughSelection();
+    void KeepUnsavedWork();
+    void RestoreUnsaved(const QString& stepText, const CCivilization& civ, const QString& name);
+    QUndoStack* m_pHistory = nullptr;
+    std::shared_ptr<const CCivilization> m_pShownState; // equal to m_civ between steps
+    QString m_strSavedName; // the name field's text when last saved, opened or started
 
     QComboBox* m_comboCategory = nullptr;
     QListWidget* m_listAvail = nullptr;

@@ -73,6 +73,8 @@ void CTarnvaleCivilizationEditorDlg::OnAdd() {
         return;
     }
     const BonusEntry& bonus = m_civ.BonusTable()[*slot];
+    // Read before the lists refresh; the step is named after it.
+    const QString label = FromLatin1(bonus.m_strName);
     const AddResult result = m_civ.Add(bonus.m_strCategory, bonus.m_strName);
     if (result == AddResult::NotEnoughPoints) {
         // The selection stays, so the user can pick another or give one back.
@@ -80,6 +82,7 @@ void CTarnvaleCivilizationEditorDlg::OnAdd() {
     } else if (result == AddResult::Added) {
         ShowPoints();
         OnSelchangeCategory();
+        RecordBuy(label);
     }
     RebuildChosenList();
 }
@@ -94,10 +97,13 @@ void CTarnvaleCivilizationEditorDlg::OnRemove() {
     ShowPoints();
     OnSelchangeCategory();
     RebuildChosenList();
+    RecordGiveBack(*row);
 }
 
 void CTarnvaleCivilizationEditorDlg::OnNew() {
+    const QString nameBefore = m_editCivName->text();
     ResetCivilization();
+    RecordNew(nameBefore);
 }
 
 void CTarnvaleCivilizationEditorDlg::ResetCivilization() {

@@ -127,6 +127,7 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
         ShowMessage(CannotSave(path, WhySaveFailed(path, file)), QMessageBox::Warning);
         return;
     }
+    MarkSaved();
     ShowMessage(m_strCivName + QStringLiteral(" saved!"), QMessageBox::NoIcon);
 }
 
@@ -189,21 +190,7 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& asked) {
     ApplyOpenedCivilization(QStringLiteral("Open %1").arg(QFileInfo(path).fileName()),
                             FromUtf8(civfile::Cp1252ToUtf8(content.content->name)),
                             content.content->ids);
-}
-
-void CTarnvaleCivilizationEditorDlg::ApplyOpenedCivilization(const QString& /*stepText*/,
-                                                             const QString& name,
-                                                             const std::vector<std::int32_t>& ids) {
-    ResetCivilization();
-    m_civ.ApplyFileIds(ids);
-    // The field keeps at most its own length. Set, not typed in, so its undo
-    // cannot bring back the previous civilization's name over this one's
-    // bonuses. (The reset above also starts the catalog afresh, which the
-    // ids' application does again; both are cheap and keep the steps apart.)
-    m_editCivName->setText(name);
-    ShowPoints();
-    OnSelchangeCategory();
-    RebuildChosenList();
+    MarkSaved();
 }
 
 QString CTarnvaleCivilizationEditorDlg::AskOpenPath(const QString& folder) {

@@ -337,5 +337,108 @@ TEST(Civilization, RandomPurchasesAndGiveBacksKeepTheBudgetInvariants) {
     }
 }
 
+std::vector<KeptRow> Kept(const CCivilization& civ) {
+    std::vector<KeptRow> rows;
+    for (const ChosenRow& r : civ.ChosenRows()) {
+        rows.push_back(
+            {r.IsHeader(), std::string(r.label), r.IsHeader() ? 0 : std::stoi(r.costText)});
+    }
+    return rows;
+}
+
+// Everything a user can see of a civilization, and what a save would store.
+void ExpectSameCivilization(const CCivilization& restored, const CCivilization& original) {
+    EXPECT_EQ(Chosen(restored), Chosen(original));
+    EXPECT_EQ(restored.Points(), original.Points());
+    EXPECT_EQ(restored.IdsToSave(), original.IdsToSave());
+    for (std::string_view category : kCategoryLabels) {
+        EXPECT_EQ(View(restored, category), View(original, category)) << category;
+    }
+}
+
+// Every state a random session goes through comes back whole from its kept
+// rows, and can be worked on as the original could.
+TEST(Civilization, AKeptChosenListRestoresTheCivilizationExactly) {
+    std::mt19937 random(7);
+    CCivilization civ;
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        if (random() % 3 != 0 || civ.ChosenRows().empty()) {
+            const std::string_view category = kCategoryLabels[random() % kCategoryLabels.size()];
+            const auto view = civ.CategoryView(category);
+            if (!view.empty()) {
+                civ.Add(category, view[random() % view.size()].name);
+            }
+        } else {
+            civ.Remove(random() % civ.ChosenRows().size());
+        }
+        CCivilization restored;
+        restored.Add(kTanks, "20% Attack"); // starts afresh whatever was there
+        ASSERT_EQ(restored.RestoreChosenRows(Kept(civ)), 0u);
+        ExpectSameCivilization(restored, civ);
+        ExpectInvariants(restored);
+        if (!civ.ChosenRows().empty()) {
+            const std::size_t row = civ.ChosenRows().size() - 1;
+            CCivilization a = civ;
+            a.Remove(row);
+            restored.Remove(row);
+            ExpectSameCivilization(restored, a);
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(Civilization, RestoringSkipsWhatTheCatalogDoesNotKnow) {
+    const KeptRow tanks{true, std::string(kTanks), 0};
+    const KeptRow general{true, std::string(kGeneral), 0};
+    const struct {
+        const char* what;
+        std::vector<KeptRow> rows;
+        std::size_t skipped;
+        Rows chosen;
+        int points;
+    } cases[] = {
+        {"an unknown bonus: the rest repriced by place",
+         {tanks, {false, "20% Speed", 5}, {false, "99% Teleport", 4}, {false, "10% Armor", 3}},
+         1,
+         {kTanksHeader, {"4", "20% Speed"}, {"7", "10% Armor"}},
+         89},
+        {"an unknown header with its rows",
+         {{true, "- Dragons -", 0},
+          {false, "20% Speed", 5},
+          general,
+          {false, "15% Population Cap", 9}},
+         2,
+         {{"--", std::string(kGeneral)}, {"9", "15% Population Cap"}},
+         91},
+        {"a header left empty goes",
+         {tanks, {false, "Fire Breath", 3}, general, {false, "15% Population Cap", 9}},
+         1,
+         {{"--", std::string(kGeneral)}, {"9", "15% Population Cap"}},
+         91},
+        {"a bonus under the wrong header, a second header, a bonus twice",
+         {tanks,
+          {false, "15% Population Cap", 9},
+          {false, "20% Speed", 3},
+          {false, "20% Speed", 3},
+          tanks,
+          {false, "10% Armor", 3}},
+         4,
+         {kTanksHeader, {"4", "20% Speed"}},
+         96},
+        {"a bonus above every header", {{false, "20% Speed", 3}}, 1, {}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCivilization civ;
+        EXPECT_EQ(civ.RestoreChosenRows(c.rows), c.skipped);
+        EXPECT_EQ(Chosen(civ), c.chosen);
+        EXPECT_EQ(civ.Points(), c.points);
+        ExpectInvariants(civ);
+    }
+}
+
 } // namespace
 } // namespace civ
