@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -305,6 +306,30 @@ TEST_F(ClipboardTest, DroppedTextIsPasted) {
     EXPECT_EQ(WhatIsShown(w), before);
     EXPECT_EQ(Texts(w),
               QStringList{"Nothing in the dropped text was recognised as a civilization."});
+}
+
+TEST_F(ClipboardTest, PasteAndDropAreEachOneStepThatUndoTakesBack) {
+    BuyRome();
+    const Shown rome = WhatIsShown(w);
+    QTest::mouseClick(w.Button("New"), Qt::LeftButton);
+    w.NameEdit()->setText(QStringLiteral("Carthage"));
+    const Shown carthage = WhatIsShown(w);
+
+    SetClipboard(kRomeText);
+    Press(w.List("m_listAvail"), QKeySequence::Paste);
+    ASSERT_EQ(WhatIsShown(w), rome);
+    EXPECT_EQ(w.History().undoText(), QStringLiteral("Paste"));
+    Press(w.List("m_listAvail"), QKeySequence::Undo);
+    EXPECT_EQ(WhatIsShown(w), carthage);
+
+    QMimeData data;
+    data.setText(kRomeText);
+    ASSERT_TRUE(Drop(w, data));
+    ASSERT_EQ(WhatIsShown(w), rome);
+    Press(w.List("m_listAvail"), QKeySequence::Undo);
+    EXPECT_EQ(WhatIsShown(w), carthage);
+    Press(w.List("m_listAvail"), QKeySequence::Redo);
+    EXPECT_EQ(WhatIsShown(w), rome);
 }
 
 } // namespace
