@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Start-up of the editor against a bare dialog with the same widgets, side
+# by side under a virtual X server: time to the first shown frame and peak
+# memory, as ratios over alternating runs.
+# Usage: bench/startup.sh [RUNS]   (default 20)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh --screenshots >/dev/null
+scripts/build.sh build >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A user start, kept away from the user's files.
+export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" TARNVALE_DIR="$work"
+export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  build/bench/civ_startup_bench build/bench/civ_startup_floor build/app/tarnvale-civ-editor \
+  "$PWD/build/bench/libciv_firstframe_probe.so" "${1:-20}"
