@@ -1,6 +1,7 @@
 #include "app/activationfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -46,7 +47,14 @@ bool WriteActivationFile(const QString& folder, const QString& serviceName,
     if (contents.isEmpty() || !QDir().mkpath(folder)) {
         return false;
     }
-    QSaveFile file(folder + QLatin1Char('/') + serviceName + QStringLiteral(".service"));
+    const QString path = folder + QLatin1Char('/') + serviceName + QStringLiteral(".service");
+    // Most starts find the file as they would write it; rewriting it would
+    // cost every start a sync to disk.
+    if (QFile existing(path);
+        existing.open(QIODevice::ReadOnly) && existing.read(contents.size() + 1) == contents) {
+        return true;
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
