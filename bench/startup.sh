@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --screenshots >/dev/null
-scripts/build.sh build >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j8 >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,6 +4,7 @@
 #include "ui/appidentity.h"
 #include "ui/dialogstyle.h"
 #include "ui/facebutton.h"
+#include "ui/pictureface.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -191,13 +191,10 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
 
     // Created last and lowered, so it lies beneath every control; the window
     // itself takes the mouse where the picture shows.
-    m_staticBackground = new QLabel(this);
+    m_staticBackground = new CPictureFace(this);
     m_staticBackground->setObjectName(QStringLiteral("m_staticBackground"));
-    // At the layout's offset, not centred by Qt: Qt rounds the odd 9 pixels
-    // of width the other way, which would put every face a pixel off.
-    m_staticBackground->setGeometry(layout::kPictureOffsetX, layout::kPictureOffsetY,
-                                    layout::kPictureWidth, layout::kPictureHeight);
-    m_staticBackground->setPixmap(QPixmap(QStringLiteral(":/background.png")));
+    // The client area's part of the picture, cut at the layout's offset.
+    m_staticBackground->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
     m_staticBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_staticBackground->lower();
 }

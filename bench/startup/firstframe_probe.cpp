@@ -18,8 +18,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
+        // Any widget's: a window covered by an opaque child gets no paint of
+        // its own.
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
             m_seen = true;
             // Queued: it runs once the whole window is painted and flushed.
             QTimer::singleShot(0, [] {

@@ -1,9 +1,11 @@
 // The floor of the start-up benchmark: a bare dialog with the editor's
-// widgets at the same places (the drop-down filled), and no behaviour, no
-// picture and none of the editor's own start-up work.
+// widgets at the same places, in the same font (the drop-down filled), and
+// no behaviour, no picture, no icon and none of the editor's own start-up
+// work.
 
 #include "catalog/bonuscatalog.h"
 #include "ui/dialoglayout.h"
+#include "ui/dialogstyle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QDialog dialog(nullptr, Qt::Window | Qt::FramelessWindowHint);
     dialog.setFixedSize(layout::kClientWidth, layout::kClientHeight);
+    dialog.setFont(civ::DialogFont());
 
     auto* combo = new QComboBox(&dialog);
     for (std::string_view label : civ::kCategoryLabels) {

@@ -1,17 +1,19 @@
 // Starts the floor (a bare dialog with the editor's widgets) and the editor
 // alternately, each with the first-frame probe preloaded, and reports the
 // time from exec to the first shown frame and the peak memory of each, side
-// by side, as medians and ratios.
+// by side, as medians and as the median of each round's ratio.
 //
 // Usage: civ_startup_bench FLOOR EDITOR PROBE [RUNS]
 // Run it through bench/startup.sh, which builds everything and provides a
 // display.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -70,7 +72,17 @@ bool RunOnce(const char* program, const std::string& preload, Sample& out) {
     }
     std::string output;
     char buffer[256];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+    for (;;) {
+        // A program that shows nothing within 20 s has failed the run.
+        pollfd wait{pipeFds[0], POLLIN, 0};
+        if (poll(&wait, 1, 20000) <= 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
         output.append(buffer, std::size_t(n));
     }
     close(pipeFds[0]);
@@ -124,13 +136,19 @@ int main(int argc, char** argv) {
             mem[which].push_back(s.peakMiB);
         }
     }
-    const double t[2] = {Median(ms[0]), Median(ms[1])};
-    const double m[2] = {Median(mem[0]), Median(mem[1])};
+    // Each round's two starts ran back to back, so their ratio cancels the
+    // machine's load of the moment; the median of the rounds' ratios is
+    // the figure.
+    std::vector<double> timeRatios, memRatios;
+    for (int i = 0; i < runs; ++i) {
+        timeRatios.push_back(ms[1][std::size_t(i)] / ms[0][std::size_t(i)]);
+        memRatios.push_back(mem[1][std::size_t(i)] / mem[0][std::size_t(i)]);
+    }
     std::printf("%d alternating runs each, medians\n", runs);
     std::printf("%-8s %14s %12s\n", "", "first frame", "peak memory");
-    std::printf("%-8s %11.1f ms %8.1f MiB\n", "floor", t[0], m[0]);
-    std::printf("%-8s %11.1f ms %8.1f MiB\n", "editor", t[1], m[1]);
-    const double timeRatio = t[1] / t[0], memRatio = m[1] / m[0];
+    std::printf("%-8s %11.1f ms %8.1f MiB\n", "floor", Median(ms[0]), Median(mem[0]));
+    std::printf("%-8s %11.1f ms %8.1f MiB\n", "editor", Median(ms[1]), Median(mem[1]));
+    const double timeRatio = Median(timeRatios), memRatio = Median(memRatios);
     const bool timeOk = timeRatio <= 1.05, memOk = memRatio <= 1.10;
     std::printf("time   ratio %.3f x (goal <= 1.05 x) %s\n", timeRatio, timeOk ? "met" : "MISSED");
     std::printf("memory ratio %.3f x (goal <= 1.10 x) %s\n", memRatio, memOk ? "met" : "MISSED");

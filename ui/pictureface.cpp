@@ -1,0 +1,75 @@
+#include "ui/pictureface.h"
+
+#include "ui/dialoglayout.h"
+
+#include <QPainter>
+#include <QResource>
+#include <algorithm>
+#include <cmath>
+
+namespace civ {
+
+CPictureFace::CPictureFace(QWidget* parent) : QLabel(parent) {
+    // Every pixel is painted, so Qt need not clear behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage CPictureFace::Painting(int scale) {
+    // Stored unpacked by the build (see ui/CMakeLists.txt): inflating the
+    // resource is all the work, no PNG is decoded.
+    const QResource res(QStringLiteral(":/pictures/background@%1x.rgb32").arg(scale));
+    const int w = layout::kPictureWidth * scale, h = layout::kPictureHeight * scale;
+    auto* pixels = new QByteArray(res.isValid() ? res.uncompressedData() : QByteArray());
+    if (pixels->size() != qsizetype(w) * h * 4) {
+        delete pixels;
+        return {};
+    }
+    // The image keeps the inflated bytes and frees them with its last copy.
+    return QImage(
+        reinterpret_cast<const uchar*>(pixels->constData()), w, h, w * 4, QImage::Format_RGB32,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
+}
+
+QImage CPictureFace::ImageForRatio(qreal ratio) {
+    // The smallest painting at least as fine as the screen.
+    const int scale = std::clamp(int(std::ceil(ratio - 1e-6)), 1, 3);
+    const QImage painting = Painting(scale);
+    if (painting.isNull()) {
+        return {};
+    }
+    // The visible part, without a copy: the rows stay where they are, and
+    // the part keeps the whole painting alive.
+    const int x = -layout::kPictureOffsetX * scale, y = -layout::kPictureOffsetY * scale;
+    const int w = layout::kClientWidth * scale, h = layout::kClientHeight * scale;
+    auto* whole = new QImage(painting);
+    QImage image(
+        whole->constScanLine(y) + x * 4, w, h, whole->bytesPerLine(), QImage::Format_RGB32,
+        [](void* img) { delete static_cast<QImage*>(img); }, whole);
+    if (ratio != scale) {
+        // Between the paintings (125 %, 150 %) or beyond them: exactly as many
+        // pixels as the window has, so nothing scales it again.
+        image = image.scaled(qRound(layout::kClientWidth * ratio),
+                             qRound(layout::kClientHeight * ratio), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+void CPictureFace::paintEvent(QPaintEvent* /*event*/) {
+    // Looked at on every paint: a window moved to a screen of another ratio
+    // is repainted whole, and then takes that screen's picture.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != m_ratio || m_image.isNull()) {
+        m_image = ImageForRatio(ratio);
+        m_ratio = ratio;
+    }
+    QPainter painter(this);
+    if (m_image.isNull()) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    painter.drawImage(QPointF(0, 0), m_image);
+}
+
+} // namespace civ
