@@ -2,6 +2,7 @@
 
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
+#include "ui/controllook.h"
 #include "ui/dialogstyle.h"
 #include "ui/facebutton.h"
 #include "ui/pictureface.h"
@@ -32,22 +33,6 @@ QRect PxRect(int id) {
 
 QString ButtonText(int id) {
     return FromLatin1(layout::control(id).text);
-}
-
-// Dark ink on parchment: the lists stay legible over any part of the picture.
-QPalette ControlPalette(const QPalette& base) {
-    QPalette p = base;
-    const QColor parchment(246, 236, 210);
-    const QColor ink(40, 28, 16);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Base, parchment);
-        p.setColor(group, QPalette::Text, ink);
-        p.setColor(group, QPalette::WindowText, ink);
-        p.setColor(group, QPalette::ButtonText, ink);
-        p.setColor(group, QPalette::Highlight, QColor(128, 32, 24));
-        p.setColor(group, QPalette::HighlightedText, QColor(255, 246, 224));
-    }
-    return p;
 }
 
 QListWidget* MakeList(QWidget* parent, const char* name, const QString& accessibleName, int id) {
@@ -90,9 +75,12 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     setWindowIcon(AppIcon());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(DialogFont());
-    setPalette(ControlPalette(palette()));
 
     CreateControls();
+    // The desktop's theme and style stop at the dialogs this window opens.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        PinControlLook(control);
+    }
     // A shortcut, not a key handler: a focused list would take the Space.
     auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(systemMenu, &QShortcut::activated, this,

@@ -1,0 +1,106 @@
+#include "ui/controllook.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QChildEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace civ {
+
+namespace {
+
+// Fusion, with the item text's padding taken off the boxes that only show a
+// number: the cost list is 18 pixels wide, and Fusion's three pixels a side
+// would clip a two-digit cost.
+class ControlStyleImpl : public QProxyStyle {
+public:
+    ControlStyleImpl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        if (metric == PM_FocusFrameHMargin && view != nullptr &&
+            view->selectionMode() == QAbstractItemView::NoSelection) {
+            return 0;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+void Pin(QWidget* widget) {
+    widget->setStyle(ControlStyle());
+    widget->setPalette(ControlPalette());
+}
+
+// Pins the parts a control builds after it was pinned, once they are
+// complete (polished), before they first show.
+class LatePartsPinner : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* part = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+                part != nullptr && part->style() != ControlStyle()) {
+                PinControlLook(part);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+QPalette ControlPalette() {
+    const QColor parchment(246, 236, 210);
+    const QColor ink(40, 28, 16);
+    // Derived shades (light, mid, dark, shadow) from a parchment button.
+    QPalette p(QColor(232, 218, 186), parchment);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, parchment);
+        p.setColor(group, QPalette::AlternateBase, QColor(238, 226, 196));
+        p.setColor(group, QPalette::Text, ink);
+        p.setColor(group, QPalette::WindowText, ink);
+        p.setColor(group, QPalette::ButtonText, ink);
+        p.setColor(group, QPalette::BrightText, Qt::white);
+        p.setColor(group, QPalette::PlaceholderText, QColor(110, 92, 70));
+        p.setColor(group, QPalette::Highlight, QColor(128, 32, 24));
+        p.setColor(group, QPalette::HighlightedText, QColor(255, 246, 224));
+        p.setColor(group, QPalette::ToolTipBase, parchment);
+        p.setColor(group, QPalette::ToolTipText, ink);
+        p.setColor(group, QPalette::Link, QColor(128, 32, 24));
+        p.setColor(group, QPalette::LinkVisited, QColor(96, 40, 80));
+    }
+    // The points and increment boxes are disabled but must read as well as
+    // the rest, so the disabled group keeps the ink.
+    return p;
+}
+
+QStyle* ControlStyle() {
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new ControlStyleImpl;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+void PinControlLook(QWidget* control) {
+    static QPointer<LatePartsPinner> pinner;
+    if (pinner.isNull()) {
+        pinner = new LatePartsPinner(qApp);
+    }
+    Pin(control);
+    control->installEventFilter(pinner);
+    for (QWidget* part : control->findChildren<QWidget*>()) {
+        Pin(part);
+        part->installEventFilter(pinner);
+    }
+}
+
+} // namespace civ
