@@ -168,7 +168,10 @@ void frame(QPainter& p, const QRect& inner) {
     g.setColorAt(1, kGoldDark);
     p.fillRect(outer, g);
     outline(p, outer, kInk);
-    p.fillRect(inner.adjusted(-1, -1, 1, 1), kInk);
+    // Two layout pixels of ink between a control and the gold: at 125 % a
+    // single one would be a pixel and a quarter, and the gold would bleed
+    // into the pixel next to the control.
+    p.fillRect(inner.adjusted(-2, -2, 2, 2), kInk);
     // Rivets at the corners.
     p.setPen(Qt::NoPen);
     for (QPoint c : {outer.topLeft(), outer.topRight(), outer.bottomLeft(), outer.bottomRight()}) {

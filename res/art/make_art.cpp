@@ -8,12 +8,14 @@
 //     cmake --build build --target regenerate-art
 //
 // which builds this program and runs `tarnvale-civ-artgen <source>/res`;
-// `tarnvale-civ-artgen --check <source>/res` only compares (scripts/check-art.sh).
+// `tarnvale-civ-artgen --check <source>/res` only compares (scripts/check-art.sh),
+// and `--unpack in.png out.rgb32` is the build's step for the window's pictures.
 
 #include "res/art/art.h"
 #include "res/art/face.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -170,12 +172,38 @@ bool matches(const QImage& painted, const QString& path) {
     return true;
 }
 
+// The build stores the window's pictures unpacked, so the window maps them
+// instead of decoding: rows of QImage::Format_RGB32 pixels (0xffRRGGBB in
+// the machine's byte order), no padding, the size implied by the layout
+// table and the scale.
+bool unpack(const QString& png, const QString& out) {
+    const QImage img = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QFile file(out);
+    if (img.isNull() || !file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "tarnvale-civ-artgen: cannot unpack %s into %s\n", qPrintable(png),
+                     qPrintable(out));
+        return false;
+    }
+    for (int y = 0; y < img.height(); ++y) {
+        const qint64 row = qint64(img.width()) * 4;
+        if (file.write(reinterpret_cast<const char*>(img.constScanLine(y)), row) != row) {
+            std::fprintf(stderr, "tarnvale-civ-artgen: cannot write %s\n", qPrintable(out));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // Painting needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Reading a PNG needs no application object.
+    if (argc == 4 && std::strcmp(argv[1], "--unpack") == 0) {
+        return unpack(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
     QGuiApplication app(argc, argv);
     const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
