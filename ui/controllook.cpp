@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QChildEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
@@ -35,24 +34,6 @@ void Pin(QWidget* widget) {
     widget->setStyle(ControlStyle());
     widget->setPalette(ControlPalette());
 }
-
-// Pins the parts a control builds after it was pinned, once they are
-// complete (polished), before they first show.
-class LatePartsPinner : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ChildPolished) {
-            if (auto* part = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
-                part != nullptr && part->style() != ControlStyle()) {
-                PinControlLook(part);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -91,15 +72,11 @@ QStyle* ControlStyle() {
 }
 
 void PinControlLook(QWidget* control) {
-    static QPointer<LatePartsPinner> pinner;
-    if (pinner.isNull()) {
-        pinner = new LatePartsPinner(qApp);
-    }
+    // A drop-down builds its list as its style changes, so the list is
+    // among the parts by now.
     Pin(control);
-    control->installEventFilter(pinner);
     for (QWidget* part : control->findChildren<QWidget*>()) {
         Pin(part);
-        part->installEventFilter(pinner);
     }
 }
 

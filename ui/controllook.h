@@ -18,8 +18,9 @@ QPalette ControlPalette();
 // Fusion (the display-only number boxes without item padding), one
 // instance for the program, owned by the application.
 QStyle* ControlStyle();
-// Gives `control` and all its parts the style and the palette, including
-// parts made later (a drop-down's list is built when it first opens).
+// Gives `control` and all its parts (a drop-down's list too) the style and
+// the palette. A menu a control opens later (the name field's) is the
+// desktop's, as every other menu.
 void PinControlLook(QWidget* control);
 
 } // namespace civ

@@ -204,14 +204,12 @@ TEST(Look, DialogsFollowTheDesktop) {
               ControlPalette().color(QPalette::ButtonText));
 }
 
-TEST(Look, TheDropDownsListIsPinnedWhenItIsBuilt) {
+TEST(Look, TheDropDownsListIsPinnedToo) {
     DesktopTheme desktop(kThemes[1]);
     TestWindow w;
-    // The list is built on first use, after the window pinned its controls.
     QAbstractItemView* view = w.Combo()->view();
-    view->window()->ensurePolished();
-    view->ensurePolished();
     EXPECT_EQ(view->style(), ControlStyle());
+    EXPECT_EQ(view->window()->style(), ControlStyle());
     EXPECT_EQ(view->palette().color(QPalette::Base), ControlPalette().color(QPalette::Base));
 }
 
