@@ -2,15 +2,20 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace civ {
 
 QString QuoteExecWord(const QString& word) {
-    static const QRegularExpression kPlain(QStringLiteral("^[A-Za-z0-9_./+,:@=-]+$"));
-    if (kPlain.match(word).hasMatch()) {
+    // A loop, not a regular expression: every user start comes through
+    // here, and compiling one costs the start more than the rest of this file.
+    const auto plain = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"_./+,:@=-").contains(c);
+    };
+    if (!word.isEmpty() && std::all_of(word.begin(), word.end(), plain)) {
         return word;
     }
     // Single quotes keep everything literal; a quote of its own is closed,

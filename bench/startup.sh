@@ -2,7 +2,8 @@
 # Start-up of the editor against a bare dialog with the same widgets, side
 # by side under a virtual X server: time to the first shown frame and peak
 # memory, as ratios over alternating runs.
-# Usage: bench/startup.sh [RUNS]   (default 20)
+# Usage: bench/startup.sh [RUNS] [EDITOR]   (default 20 and this build's
+# editor; another build's executable compares an older version)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,5 +18,5 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" TA
 export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  build/bench/civ_startup_bench build/bench/civ_startup_floor build/app/tarnvale-civ-editor \
+  build/bench/civ_startup_bench build/bench/civ_startup_floor "${2:-build/app/tarnvale-civ-editor}" \
   "$PWD/build/bench/libciv_firstframe_probe.so" "${1:-20}"

@@ -29,6 +29,21 @@ protected:
                 std::printf("first-frame %lld\n",
                             static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
                 std::fflush(stdout);
+                // For a look at where the memory goes: the mappings at the
+                // first frame.
+                if (const char* to = std::getenv("CIV_PROBE_SMAPS")) {
+                    std::FILE* in = std::fopen("/proc/self/smaps", "r");
+                    std::FILE* out = std::fopen(to, "w");
+                    char buffer[4096];
+                    for (std::size_t n;
+                         in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+                        std::fwrite(buffer, 1, n, out);
+                    }
+                    if (in)
+                        std::fclose(in);
+                    if (out)
+                        std::fclose(out);
+                }
                 std::_Exit(0);
             });
         }
