@@ -15,16 +15,25 @@ CPictureFace::CPictureFace(QWidget* parent) : QLabel(parent) {
 }
 
 QImage CPictureFace::Painting(int scale) {
-    // Stored unpacked by the build (see ui/CMakeLists.txt): inflating the
-    // resource is all the work, no PNG is decoded.
+    // Stored unpacked by the build (see ui/CMakeLists.txt): no PNG is
+    // decoded. Stored as it is, the image reads the program's own read-only
+    // data; compressed, it keeps the inflated bytes and frees them with its
+    // last copy.
     const QResource res(QStringLiteral(":/pictures/background@%1x.rgb32").arg(scale));
     const int w = layout::kPictureWidth * scale, h = layout::kPictureHeight * scale;
-    auto* pixels = new QByteArray(res.isValid() ? res.uncompressedData() : QByteArray());
-    if (pixels->size() != qsizetype(w) * h * 4) {
+    const qint64 size = qint64(w) * h * 4;
+    if (!res.isValid()) {
+        return {};
+    }
+    if (res.compressionAlgorithm() == QResource::NoCompression) {
+        return res.size() == size ? QImage(res.data(), w, h, w * 4, QImage::Format_RGB32)
+                                  : QImage();
+    }
+    auto* pixels = new QByteArray(res.uncompressedData());
+    if (pixels->size() != size) {
         delete pixels;
         return {};
     }
-    // The image keeps the inflated bytes and frees them with its last copy.
     return QImage(
         reinterpret_cast<const uchar*>(pixels->constData()), w, h, w * 4, QImage::Format_RGB32,
         [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);

@@ -55,6 +55,10 @@ private:
 };
 
 void InstallProbe() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("application %lld\n",
+                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     QCoreApplication::instance()->installEventFilter(
         new FirstFrameProbe(QCoreApplication::instance()));
 }

@@ -27,6 +27,7 @@ namespace {
 
 struct Sample {
     double ms = 0;
+    double appMs = 0;
     double peakMiB = 0;
 };
 
@@ -97,6 +98,11 @@ bool RunOnce(const char* program, const std::string& preload, Sample& out) {
     }
     const long long frame = std::atoll(output.c_str() + at + 12);
     out.ms = double(frame - start) / 1e6;
+    // When the application object was made: what comes before is loading
+    // and linking, what comes after the program's own start.
+    if (const auto app = output.find("application "); app != std::string::npos) {
+        out.appMs = double(std::atoll(output.c_str() + app + 12) - start) / 1e6;
+    }
     out.peakMiB = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
     return true;
 }
@@ -123,7 +129,7 @@ int main(int argc, char** argv) {
     if (!RunOnce(programs[0], probe, warm) || !RunOnce(programs[1], probe, warm)) {
         return 1;
     }
-    std::vector<double> ms[2], mem[2];
+    std::vector<double> ms[2], appMs[2], mem[2];
     for (int i = 0; i < runs; ++i) {
         // Alternating, and the order flips each round, so drift hits both.
         for (int k = 0; k < 2; ++k) {
@@ -133,6 +139,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             ms[which].push_back(s.ms);
+            appMs[which].push_back(s.appMs);
             mem[which].push_back(s.peakMiB);
         }
     }
@@ -145,9 +152,11 @@ int main(int argc, char** argv) {
         memRatios.push_back(mem[1][std::size_t(i)] / mem[0][std::size_t(i)]);
     }
     std::printf("%d alternating runs each, medians\n", runs);
-    std::printf("%-8s %14s %12s\n", "", "first frame", "peak memory");
-    std::printf("%-8s %11.1f ms %8.1f MiB\n", "floor", Median(ms[0]), Median(mem[0]));
-    std::printf("%-8s %11.1f ms %8.1f MiB\n", "editor", Median(ms[1]), Median(mem[1]));
+    std::printf("%-8s %14s %12s %14s\n", "", "first frame", "peak memory", "(application)");
+    for (int k = 0; k < 2; ++k) {
+        std::printf("%-8s %11.1f ms %8.1f MiB %11.1f ms\n", k == 0 ? "floor" : "editor",
+                    Median(ms[k]), Median(mem[k]), Median(appMs[k]));
+    }
     const double timeRatio = Median(timeRatios), memRatio = Median(memRatios);
     const bool timeOk = timeRatio <= 1.05, memOk = memRatio <= 1.10;
     std::printf("time   ratio %.3f x (goal <= 1.05 x) %s\n", timeRatio, timeOk ? "met" : "MISSED");
