@@ -7,7 +7,9 @@
 #include "ui/dialoglayout.h"
 #include "ui/pictureface.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -155,6 +157,31 @@ TEST_F(AtRatio, EveryFaceButtonLiesOnItsFace) {
         EXPECT_LE(d.right() - enamel.right(), rim);
         EXPECT_LE(enamel.top() - d.top(), rim);
         EXPECT_LE(d.bottom() - enamel.bottom(), rim);
+    }
+}
+
+// Run with two screens, at 100 % and 200 % (tests/ui/two-screens.json).
+TEST(Screens, AWindowMovedToAScreenOfAnotherRatioShowsThatScreensPicture) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2) {
+        GTEST_SKIP() << "needs the two screens";
+    }
+    TestWindow w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
+        SCOPED_TRACE(qPrintable(screen->name()));
+        w.move(screen->geometry().topLeft() + QPoint(10, 10));
+        QTRY_COMPARE(w.screen(), screen);
+        QCoreApplication::processEvents();
+        const qreal r = screen->devicePixelRatio();
+        ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), r);
+        const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage face = CPictureFace::ImageForRatio(r).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), face.size());
+        // A corner of the border, where no control covers the picture.
+        const QRect corner(0, 0, int(20 * r), int(20 * r));
+        EXPECT_TRUE(shown.copy(corner) == face.copy(corner));
     }
 }
 
