@@ -30,14 +30,7 @@ public:
     }
 };
 
-void Pin(QWidget* widget) {
-    widget->setStyle(ControlStyle());
-    widget->setPalette(ControlPalette());
-}
-
-} // namespace
-
-QPalette ControlPalette() {
+QPalette MakeControlPalette() {
     const QColor parchment(246, 236, 210);
     const QColor ink(40, 28, 16);
     // Derived shades (light, mid, dark, shadow) from a parchment button.
@@ -62,6 +55,13 @@ QPalette ControlPalette() {
     return p;
 }
 
+} // namespace
+
+QPalette ControlPalette() {
+    static const QPalette palette = MakeControlPalette();
+    return palette;
+}
+
 QStyle* ControlStyle() {
     static QPointer<QStyle> style;
     if (style.isNull()) {
@@ -72,11 +72,17 @@ QStyle* ControlStyle() {
 }
 
 void PinControlLook(QWidget* control) {
-    // A drop-down builds its list as its style changes, so the list is
-    // among the parts by now.
-    Pin(control);
+    // The style goes to every part, as a style does not pass to children. The
+    // palette does, except to windows: a drop-down's list is one, and Qt
+    // builds it as the drop-down's style is set.
+    QStyle* style = ControlStyle();
+    control->setStyle(style);
+    control->setPalette(ControlPalette());
     for (QWidget* part : control->findChildren<QWidget*>()) {
-        Pin(part);
+        part->setStyle(style);
+        if (part->isWindow()) {
+            part->setPalette(ControlPalette());
+        }
     }
 }
 
