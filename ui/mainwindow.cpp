@@ -7,6 +7,7 @@
 #include "ui/facebutton.h"
 #include "ui/pictureface.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -72,11 +73,14 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint) {
     setWindowTitle(AppTitle());
-    setWindowIcon(AppIcon());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(DialogFont());
 
     CreateControls();
+    // Decoding the icon's sizes would hold up the first frame; every window
+    // of the program without an icon of its own (this one, its dialogs)
+    // takes the application's once it is set.
+    m_staticBackground->CallAfterFirstPaint([] { QApplication::setWindowIcon(AppIcon()); });
     // The desktop's theme and style stop at the dialogs this window opens.
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         PinControlLook(control);

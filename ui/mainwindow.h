@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace civ {
 
+class CPictureFace;
 class CTarnvaleCivilizationEditorDlgAutoProxy;
 
 // The editor's only window: a frameless dialog whose face is one picture,
@@ -102,7 +103,7 @@ private:
     QListWidget* m_listPoints = nullptr;
     QListWidget* m_listIncrement = nullptr;
     QListWidget* m_listChosen = nullptr;
-    QLabel* m_staticBackground = nullptr;
+    CPictureFace* m_staticBackground = nullptr;
 
     CCivilization m_civ;
     QString m_strCivName; // the name field's text, taken when saving

@@ -4,8 +4,10 @@
 
 #include <QPainter>
 #include <QResource>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace civ {
 
@@ -79,6 +81,14 @@ void CPictureFace::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     painter.drawImage(QPointF(0, 0), m_image);
+    if (m_afterFirstPaint) {
+        // Queued: the frame is flushed to the screen first.
+        QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, {}));
+    }
+}
+
+void CPictureFace::CallAfterFirstPaint(std::function<void()> work) {
+    m_afterFirstPaint = std::move(work);
 }
 
 } // namespace civ

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <functional>
 
 namespace civ {
 
@@ -21,10 +22,15 @@ public:
     // pixels of it, from the program's resources.
     static QImage Painting(int scale);
 
+    // Runs `work` once, as soon as the first frame with the picture is out,
+    // for what the window needs but its first frame need not wait for.
+    void CallAfterFirstPaint(std::function<void()> work);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::function<void()> m_afterFirstPaint;
     QImage m_image;
     qreal m_ratio = 0; // the ratio m_image is for
 };
