@@ -1,14 +1,20 @@
 #include "app/activationfile.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace civ {
 
 QString QuoteExecWord(const QString& word) {
-    static const QRegularExpression kPlain(QStringLiteral("^[A-Za-z0-9_./+,:@=-]+$"));
-    if (kPlain.match(word).hasMatch()) {
+    // A loop, not a regular expression: every user start comes through
+    // here, and compiling one costs the start more than the rest of this file.
+    const auto plain = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"_./+,:@=-").contains(c);
+    };
+    if (!word.isEmpty() && std::all_of(word.begin(), word.end(), plain)) {
         return word;
     }
     // Single quotes keep everything literal; a quote of its own is closed,
@@ -55,7 +61,14 @@ bool WriteActivationFile(const QString& folder, const QString& serviceName,
     if (contents.isEmpty() || folder.isEmpty() || !QDir().mkpath(folder)) {
         return false;
     }
-    QSaveFile file(folder + QLatin1Char('/') + serviceName + QStringLiteral(".service"));
+    const QString path = folder + QLatin1Char('/') + serviceName + QStringLiteral(".service");
+    // Most starts find the file as they would write it; rewriting it would
+    // cost every start a sync to disk.
+    if (QFile existing(path);
+        existing.open(QIODevice::ReadOnly) && existing.read(contents.size() + 1) == contents) {
+        return true;
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }

@@ -194,7 +194,7 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     QApplication::setApplicationName(QStringLiteral("tarnvale-civ-editor"));
     QApplication::setApplicationVersion(QStringLiteral(CIV_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral(CIV_APP_ID));
-    QApplication::setWindowIcon(AppIcon());
+    // The icon is set by the main window once its first frame is out.
     // The main window's run is the program's life; hiding it for an
     // automation client must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);

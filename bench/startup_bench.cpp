@@ -3,7 +3,7 @@
 // the ratio holds whatever the machine. The lookup must never delay the
 // frame; its own time to the answer is shown beside it.
 //
-// Usage: civ_startup_bench FAKE_HOME [ROUNDS]
+// Usage: civ_fakehome_startup_bench FAKE_HOME [ROUNDS]
 // Under xvfb-run for a real X display, or with QT_QPA_PLATFORM=offscreen.
 
 #include "ui/mainwindow.h"

@@ -14,7 +14,7 @@ inline QString AppTitle() {
     return QStringLiteral("Tarnvale Civilization Editor");
 }
 
-// The program's icon, in the sizes it ships.
+// The program's icon, in the sizes its windows show.
 QIcon AppIcon();
 
 // A message box as every one of the program's: the application title as

@@ -2,9 +2,12 @@
 
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
+#include "ui/controllook.h"
 #include "ui/dialogstyle.h"
 #include "ui/facebutton.h"
+#include "ui/pictureface.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -14,7 +17,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -32,22 +34,6 @@ QRect PxRect(int id) {
 
 QString ButtonText(int id) {
     return FromLatin1(layout::control(id).text);
-}
-
-// Dark ink on parchment: the lists stay legible over any part of the picture.
-QPalette ControlPalette(const QPalette& base) {
-    QPalette p = base;
-    const QColor parchment(246, 236, 210);
-    const QColor ink(40, 28, 16);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Base, parchment);
-        p.setColor(group, QPalette::Text, ink);
-        p.setColor(group, QPalette::WindowText, ink);
-        p.setColor(group, QPalette::ButtonText, ink);
-        p.setColor(group, QPalette::Highlight, QColor(128, 32, 24));
-        p.setColor(group, QPalette::HighlightedText, QColor(255, 246, 224));
-    }
-    return p;
 }
 
 QListWidget* MakeList(QWidget* parent, const char* name, const QString& accessibleName, int id) {
@@ -81,13 +67,19 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint) {
     setWindowTitle(AppTitle());
-    setWindowIcon(AppIcon());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(DialogFont());
-    setPalette(ControlPalette(palette()));
 
     CreateControls();
     CreateClipboardActions();
+    // Decoding the icon's sizes would hold up the first frame; every window
+    // of the program without an icon of its own (this one, its dialogs)
+    // takes the application's once it is set.
+    m_staticBackground->CallAfterFirstPaint([] { QApplication::setWindowIcon(AppIcon()); });
+    // The desktop's theme and style stop at the dialogs this window opens.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        PinControlLook(control);
+    }
     // A shortcut, not a key handler: a focused list would take the Space.
     auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(systemMenu, &QShortcut::activated, this,
@@ -187,13 +179,10 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
 
     // Created last and lowered, so it lies beneath every control; the window
     // itself takes the mouse where the picture shows.
-    m_staticBackground = new QLabel(this);
+    m_staticBackground = new CPictureFace(this);
     m_staticBackground->setObjectName(QStringLiteral("m_staticBackground"));
-    // At the layout's offset, not centred by Qt: Qt rounds the odd 9 pixels
-    // of width the other way, which would put every face a pixel off.
-    m_staticBackground->setGeometry(layout::kPictureOffsetX, layout::kPictureOffsetY,
-                                    layout::kPictureWidth, layout::kPictureHeight);
-    m_staticBackground->setPixmap(QPixmap(QStringLiteral(":/background.png")));
+    // The client area's part of the picture, cut at the layout's offset.
+    m_staticBackground->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
     m_staticBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_staticBackground->lower();
 

@@ -24,6 +24,7 @@ class QUndoStack;
 namespace civ {
 
 class CGameFolderSearch;
+class CPictureFace;
 class CTarnvaleCivilizationEditorDlgAutoProxy;
 
 // The editor's only window: a frameless dialog whose face is one picture,
@@ -158,7 +159,7 @@ private:
     QListWidget* m_listPoints = nullptr;
     QListWidget* m_listIncrement = nullptr;
     QListWidget* m_listChosen = nullptr;
-    QLabel* m_staticBackground = nullptr;
+    CPictureFace* m_staticBackground = nullptr;
 
     CCivilization m_civ;
     QString m_strCivName; // the name field's text, taken when saving

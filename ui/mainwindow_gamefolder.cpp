@@ -5,6 +5,7 @@
 #include "ui/gamefoldersearch.h"
 #include "ui/mainwindow.h"
 #include "ui/pathtext.h"
+#include "ui/pictureface.h"
 
 #include <QActionGroup>
 #include <QDesktopServices>
@@ -78,7 +79,9 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
     if (isVisible()) {
         m_gameFolderSearch->Start(env);
     } else {
-        m_gameFolderSearch->StartAfterFirstFrame(this, env);
+        // The picture covers the whole window, so its first paint is the
+        // window's first frame.
+        m_gameFolderSearch->StartAfterFirstFrame(m_staticBackground, env);
     }
     RefreshSaveToolTip();
 }

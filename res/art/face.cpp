@@ -1,6 +1,5 @@
 #include "res/art/face.h"
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -83,16 +82,15 @@ std::vector<Caption> captions(const Fonts& f) {
 }
 
 // The caption's outline path, lines stacked and the ink centred in its box.
-QPainterPath captionPath(const Caption& c) {
+QPainterPath captionPath(const Caption& c, int scale) {
     const QStringList lines = c.text.split(QLatin1Char('\n'));
-    const QFontMetricsF fm(c.font);
-    const double step = std::round(fm.capHeight() * 1.6);
+    const double step = std::round(capHeight(c.font, scale) * 1.6);
     QPainterPath path;
     double baseline = 0;
     for (const QString& line : lines) {
-        const double w = fm.horizontalAdvance(line);
+        const double w = textAdvance(c.font, line, scale);
         const double x = c.centred ? std::round(c.box.center().x() + 0.5 - w / 2) : c.box.x();
-        path.addText(QPointF(x, baseline), c.font, line);
+        path.addPath(textPath(QPointF(x, baseline), c.font, line, scale));
         baseline += step;
     }
     const QRectF ink = path.boundingRect();
@@ -104,8 +102,13 @@ QRectF inkBounds(const QPainterPath& path) {
     return path.boundingRect().adjusted(-2, -2, 3, 3);
 }
 
+// Picture pixels per layout pixel of what `p` paints on.
+int scaleOf(const QPainter& p) {
+    return int(p.device()->devicePixelRatio());
+}
+
 void drawCaption(QPainter& p, const Caption& c) {
-    const QPainterPath path = captionPath(c);
+    const QPainterPath path = captionPath(c, scaleOf(p));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
@@ -146,6 +149,16 @@ void drawCaption(QPainter& p, const Caption& c) {
     p.restore();
 }
 
+// A one-pixel line inside `r`'s edge, in rectangles rather than with a pen:
+// a pen's line straddles its coordinate, and at 2x and 3x it would fall
+// half a layout pixel outwards.
+void outline(QPainter& p, const QRect& r, const QColor& c) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+}
+
 // A gold moulding around a control, drawn outside its rectangle.
 void frame(QPainter& p, const QRect& inner) {
     const QRect outer = inner.adjusted(-kFrame, -kFrame, kFrame, kFrame);
@@ -154,10 +167,11 @@ void frame(QPainter& p, const QRect& inner) {
     g.setColorAt(0.5, kGold);
     g.setColorAt(1, kGoldDark);
     p.fillRect(outer, g);
-    p.setPen(kInk);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(outer.adjusted(0, 0, -1, -1));
-    p.fillRect(inner.adjusted(-1, -1, 1, 1), kInk);
+    outline(p, outer, kInk);
+    // Two layout pixels of ink between a control and the gold: at 125 % a
+    // single one would be a pixel and a quarter, and the gold would bleed
+    // into the pixel next to the control.
+    p.fillRect(inner.adjusted(-2, -2, 2, 2), kInk);
     // Rivets at the corners.
     p.setPen(Qt::NoPen);
     for (QPoint c : {outer.topLeft(), outer.topRight(), outer.bottomLeft(), outer.bottomRight()}) {
@@ -191,16 +205,16 @@ void face(QPainter& p, const QRect& r, const QString& text, const QFont& font) {
     p.setPen(QPen(QColor(255, 170, 140, 90), 1));
     p.drawLine(QPointF(in.left() + 3, in.top() + 1.5), QPointF(in.right() - 3, in.top() + 1.5));
 
-    const QFontMetricsF fm(font);
-    const double w = fm.horizontalAdvance(text);
+    const int scale = scaleOf(p);
+    const double w = textAdvance(font, text, scale);
+    const double cap = capHeight(font, scale);
     const QPointF base(std::round(r.x() + (r.width() - w) / 2),
-                       std::round(r.y() + (r.height() + fm.capHeight()) / 2));
-    QPainterPath path;
-    path.addText(base, font, text);
+                       std::round(r.y() + (r.height() + cap) / 2));
+    const QPainterPath path = textPath(base, font, text, scale);
     p.setPen(QPen(QColor(30, 4, 4), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path.translated(0, 0.8));
-    QLinearGradient ink(0, base.y() - fm.capHeight(), 0, base.y());
+    QLinearGradient ink(0, base.y() - cap, 0, base.y());
     ink.setColorAt(0, QColor(255, 246, 210));
     ink.setColorAt(1, kGold);
     p.fillPath(path, ink);
@@ -260,15 +274,10 @@ void paintWindowBorder(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     const QRect v = visibleArea();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(kInk);
-    p.drawRect(v.adjusted(0, 0, -1, -1));
-    p.setPen(kGold);
-    p.drawRect(v.adjusted(1, 1, -2, -2));
-    p.setPen(kGoldDark);
-    p.drawRect(v.adjusted(2, 2, -3, -3));
-    p.setPen(kInk);
-    p.drawRect(v.adjusted(3, 3, -4, -4));
+    outline(p, v, kInk);
+    outline(p, v.adjusted(1, 1, -1, -1), kGold);
+    outline(p, v.adjusted(2, 2, -2, -2), kGoldDark);
+    outline(p, v.adjusted(3, 3, -3, -3), kInk);
     p.restore();
 }
 
@@ -300,7 +309,7 @@ QStringList checkLayout(const Fonts& fonts) {
         }
     }
     for (const Caption& c : captions(fonts)) {
-        const QRectF ink = inkBounds(captionPath(c));
+        const QRectF ink = inkBounds(captionPath(c, 1));
         if (!QRectF(visibleArea()).contains(ink)) {
             problems << QStringLiteral("caption \"%1\" is cut off").arg(c.text);
         }

@@ -15,7 +15,7 @@ namespace art {
 
 using civ::layout::kComboClosedHeight;
 // Width of the gold frames drawn around the controls that show through.
-inline constexpr int kFrame = 3;
+inline constexpr int kFrame = 4;
 
 // Middle of the column between the two halves of the window.
 inline constexpr double kSunX =

@@ -1,38 +1,50 @@
 // Paints the editor's artwork: the window's background picture and the
-// program icon. Everything is drawn from code with fixed seeds and the
-// DejaVu fonts, so a run reproduces the committed files exactly.
+// program icon, each at 1x, 2x and 3x. Everything is drawn from code with
+// fixed seeds and the DejaVu fonts, so a run reproduces the committed files
+// exactly.
 //
 // Regenerate the art in res/ (after a change to the layout table, say):
 //
 //     cmake --build build --target regenerate-art
 //
-// which builds this program and runs `tarnvale-civ-artgen <source>/res`.
+// which builds this program and runs `tarnvale-civ-artgen <source>/res`;
+// `tarnvale-civ-artgen --check <source>/res` only compares (scripts/check-art.sh),
+// and `--unpack in.png out.rgb32` is the build's step for the window's pictures.
 
 #include "res/art/art.h"
 #include "res/art/face.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace art {
 
 namespace {
 
-QString addFont(const char* file) {
-    const QString path = QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QLatin1String(file);
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
+// A family from the system's font database (fontconfig on Linux), used
+// only when the database has it under exactly that name: a substitute would
+// change every caption.
+QString findFamily(const char* family) {
+    const QString name = QString::fromLatin1(family);
+    const QFont probe = pixelFont(name, 12);
+    if (!QFontDatabase::hasFamily(name) || QFontInfo(probe).family() != name) {
         std::fprintf(stderr,
-                     "tarnvale-civ-artgen: cannot load the font %s (package fonts-dejavu-core)\n",
-                     qPrintable(path));
+                     "tarnvale-civ-artgen: the font family \"%s\" is not installed (Debian: "
+                     "package fonts-dejavu-core)\n",
+                     family);
         return {};
     }
-    // The most specific name: "DejaVu Serif Condensed" rather than its group.
-    return families.back();
+    return name;
 }
 
 bool save(const QImage& img, const QString& path) {
@@ -51,7 +63,7 @@ bool save(const QImage& img, const QString& path) {
 } // namespace
 
 Fonts loadFonts() {
-    return {addFont("DejaVuSerif-Bold.ttf"), addFont("DejaVuSerifCondensed-Bold.ttf")};
+    return {findFamily("DejaVu Serif"), findFamily("DejaVu Serif Condensed")};
 }
 
 QFont pixelFont(const QString& family, int pixelSize, bool bold) {
@@ -63,16 +75,143 @@ QFont pixelFont(const QString& family, int pixelSize, bool bold) {
     return f;
 }
 
+namespace {
+
+QFont atScale(const QFont& font, int scale) {
+    QFont f = font;
+    f.setPixelSize(font.pixelSize() * scale);
+    return f;
+}
+
+} // namespace
+
+QPainterPath textPath(QPointF baseline, const QFont& font, const QString& text, int scale) {
+    QPainterPath path;
+    path.addText(baseline * scale, atScale(font, scale), text);
+    return scale == 1 ? path : QTransform::fromScale(1.0 / scale, 1.0 / scale).map(path);
+}
+
+double textAdvance(const QFont& font, const QString& text, int scale) {
+    return QFontMetricsF(atScale(font, scale)).horizontalAdvance(text) / scale;
+}
+
+double capHeight(const QFont& font, int scale) {
+    return QFontMetricsF(atScale(font, scale)).capHeight() / scale;
+}
+
 } // namespace art
+
+namespace {
+
+// Picture pixels per layout pixel, for screens at 100 %, 200 % and 300 %;
+// the window scales the next larger one down for the ratios between.
+constexpr int kScales[] = {1, 2, 3};
+// The icon's sizes, those desktops look for in the hicolor theme.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes the window itself shows, painted for every scale as well.
+constexpr int kWindowIconSizes[] = {16, 32};
+
+// Qt's naming of an image for a device pixel ratio: "name@2x.png".
+QString withScale(const QString& base, int scale) {
+    return scale == 1 ? base + QStringLiteral(".png")
+                      : QStringLiteral("%1@%2x.png").arg(base).arg(scale);
+}
+
+struct Output {
+    QString path; // relative to the res folder
+    std::function<QImage()> paint;
+};
+
+std::vector<Output> outputs(const art::Fonts& fonts) {
+    std::vector<Output> out;
+    for (int scale : kScales) {
+        out.push_back({withScale(QStringLiteral("background"), scale), [&fonts, scale] {
+                           return art::paintBackground(fonts, scale);
+                       }});
+    }
+    for (int size : kIconSizes) {
+        for (int scale : kScales) {
+            if (scale == 1 ||
+                std::ranges::find(kWindowIconSizes, size) != std::end(kWindowIconSizes)) {
+                out.push_back(
+                    {withScale(QStringLiteral("icons/tarnvale-civ-editor-%1").arg(size), scale),
+                     [size, scale] {
+                         return art::paintIcon(size * scale);
+                     }});
+            }
+        }
+    }
+    return out;
+}
+
+// Compares the pixels, not the bytes: a newer zlib may pack the same image
+// differently.
+bool matches(const QImage& painted, const QString& path) {
+    QImage committed(path);
+    if (committed.isNull()) {
+        std::fprintf(stderr, "tarnvale-civ-artgen: cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    const QImage a = painted.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = committed.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size()) {
+        std::fprintf(stderr, "tarnvale-civ-artgen: %s is %dx%d, painted %dx%d\n", qPrintable(path),
+                     b.width(), b.height(), a.width(), a.height());
+        return false;
+    }
+    long long differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            differing += pa[x] != pb[x] ? 1 : 0;
+        }
+    }
+    if (differing != 0) {
+        std::fprintf(stderr, "tarnvale-civ-artgen: %s differs from the painting in %lld pixels\n",
+                     qPrintable(path), differing);
+        return false;
+    }
+    return true;
+}
+
+// The build stores the window's pictures unpacked, so the window maps them
+// instead of decoding: rows of QImage::Format_RGB32 pixels (0xffRRGGBB in
+// the machine's byte order), no padding, the size implied by the layout
+// table and the scale.
+bool unpack(const QString& png, const QString& out) {
+    const QImage img = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QFile file(out);
+    if (img.isNull() || !file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "tarnvale-civ-artgen: cannot unpack %s into %s\n", qPrintable(png),
+                     qPrintable(out));
+        return false;
+    }
+    for (int y = 0; y < img.height(); ++y) {
+        const qint64 row = qint64(img.width()) * 4;
+        if (file.write(reinterpret_cast<const char*>(img.constScanLine(y)), row) != row) {
+            std::fprintf(stderr, "tarnvale-civ-artgen: cannot write %s\n", qPrintable(out));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Painting needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Reading a PNG needs no application object.
+    if (argc == 4 && std::strcmp(argv[1], "--unpack") == 0) {
+        return unpack(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarnvale-civ-artgen <res-folder>\n");
+    const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
+    if (argc != 2 && !check) {
+        std::fprintf(stderr, "usage: tarnvale-civ-artgen [--check] <res-folder>\n");
         return 2;
     }
     const art::Fonts fonts = art::loadFonts();
@@ -87,19 +226,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const QDir res(QString::fromLocal8Bit(argv[1]));
-    if (!res.mkpath(QStringLiteral("icons"))) {
-        std::fprintf(stderr, "tarnvale-civ-artgen: cannot create %s/icons\n", argv[1]);
+    const QDir res(QString::fromLocal8Bit(argv[argc - 1]));
+    if (!check && !res.mkpath(QStringLiteral("icons"))) {
+        std::fprintf(stderr, "tarnvale-civ-artgen: cannot create %s/icons\n", argv[argc - 1]);
         return 1;
     }
-    bool ok =
-        art::save(art::paintBackground(fonts), res.filePath(QStringLiteral("background.png")));
-    // The sizes desktops look for in the hicolor theme.
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        ok =
-            art::save(art::paintIcon(size),
-                      res.filePath(QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size))) &&
-            ok;
+    bool ok = true;
+    for (const Output& o : outputs(fonts)) {
+        const QString path = res.filePath(o.path);
+        ok = (check ? matches(o.paint(), path) : art::save(o.paint(), path)) && ok;
+    }
+    if (check && ok) {
+        std::printf("the pictures in %s are as painted\n", argv[argc - 1]);
     }
     return ok ? 0 : 1;
 }

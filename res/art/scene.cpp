@@ -38,11 +38,18 @@ QColor skyAt(double y) {
     return stops[std::size(stops) - 1].c;
 }
 
+// The picture's pixels per layout pixel: 1, 2 or 3.
+int scaleOf(const QImage& img) {
+    return int(img.devicePixelRatio());
+}
+
 void paintSky(QImage& img) {
     Rng rng(0x5EED0001);
-    for (int y = 0; y < kH; ++y) {
-        const QColor c = skyAt(y);
-        for (int x = 0; x < kW; ++x) {
+    const double s = scaleOf(img);
+    for (int y = 0; y < img.height(); ++y) {
+        // Each row takes the colour at its centre, in layout pixels.
+        const QColor c = skyAt((y + 0.5) / s - 0.5);
+        for (int x = 0; x < img.width(); ++x) {
             img.setPixelColor(x, y, c);
         }
     }
@@ -178,11 +185,16 @@ void paintView(QImage& img) {
 // with fine grain; warmer near the parapet where the sunset falls on it.
 void paintWall(QImage& img) {
     constexpr int course = 10;
-    for (int y = kWallTop; y < kH; ++y) {
+    const int s = scaleOf(img);
+    // The stones, joints and bevels keep to layout pixels, so they are as
+    // sharp at every scale; the grain is per picture pixel.
+    for (int py = kWallTop * s; py < img.height(); ++py) {
+        const int y = py / s;
         const int row = (y - kWallTop) / course;
         const int yin = (y - kWallTop) % course;
         const double shift = hash01(501, row) * 20;
-        for (int x = 0; x < kW; ++x) {
+        for (int px = 0; px < img.width(); ++px) {
+            const int x = px / s;
             // Stones vary in width: walk the row's joints.
             double edge = -shift;
             int stone = 0;
@@ -205,14 +217,14 @@ void paintWall(QImage& img) {
             } else if (yin == course - 2 || xin == int(width) - 1) {
                 c = c.darker(135);
             }
-            const double grain = hash01(31337, std::int64_t(y) * kW + x) - 0.5;
+            const double grain = hash01(31337, std::int64_t(py) * img.width() + px) - 0.5;
             const double depth = double(y - kWallTop) / (kH - kWallTop);
             const double warm = std::max(0.0, 1 - depth * 3.5) * 0.35;
             QColor out = mix(c, QColor(210, 120, 70), warm);
             const int g = int(grain * 10);
             out.setRgb(std::clamp(out.red() + g, 0, 255), std::clamp(out.green() + g, 0, 255),
                        std::clamp(out.blue() + g, 0, 255));
-            img.setPixelColor(x, y, mix(out, QColor(10, 6, 10), depth * 0.35));
+            img.setPixelColor(px, py, mix(out, QColor(10, 6, 10), depth * 0.35));
         }
     }
     // The parapet's coping stone with its lit edge.
@@ -255,8 +267,10 @@ void paintTorch(QPainter& p, QPointF at) {
 
 } // namespace
 
-QImage paintBackground(const Fonts& fonts) {
-    QImage img(kW, kH, QImage::Format_RGB32);
+QImage paintBackground(const Fonts& fonts, int scale) {
+    QImage img(kW * scale, kH * scale, QImage::Format_RGB32);
+    // Painters on the image then work in layout pixels.
+    img.setDevicePixelRatio(scale);
     paintView(img);
     paintWall(img);
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace civ::test {
 namespace {
@@ -128,6 +129,31 @@ TEST(ActivationFile, RewritesTheFileWholeAndMakesTheFolder) {
     EXPECT_FALSE(WriteActivationFile(folder, "N.A", "/bad\n/editor"));
     file.seek(0);
     EXPECT_EQ(file.readAll(), ActivationFileContents("N.A", "/second/editor"));
+}
+
+TEST(ActivationFile, LeavesAFileThatIsAlreadyRightInPlace) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("N.A.service");
+    const auto inode = [&path] {
+        struct stat st {};
+        return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    ASSERT_TRUE(WriteActivationFile(dir.path(), "N.A", "/the/editor"));
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+    // The same contents: no new file is renamed over the old one.
+    ASSERT_TRUE(WriteActivationFile(dir.path(), "N.A", "/the/editor"));
+    EXPECT_EQ(inode(), first);
+
+    // The right contents with more after them are not right.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("Exec=/bin/other\n");
+    file.close();
+    ASSERT_TRUE(WriteActivationFile(dir.path(), "N.A", "/the/editor"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ActivationFileContents("N.A", "/the/editor"));
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
