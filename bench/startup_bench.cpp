@@ -50,7 +50,8 @@ Start OneStart(const QByteArray& home, const QByteArray& winePrefix) {
     timer.start();
     civ::CTarnvaleCivilizationEditorDlg window;
     FirstPaint watch;
-    window.installEventFilter(&watch);
+    // The picture covers the whole window: its first paint is the frame's.
+    window.findChild<QWidget*>(QStringLiteral("m_staticBackground"))->installEventFilter(&watch);
     window.show();
     while (!watch.painted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
