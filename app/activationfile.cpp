@@ -1,5 +1,7 @@
 #include "app/activationfile.h"
 
+#include "ui/userfolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -41,16 +43,9 @@ QByteArray ActivationFileContents(const QString& serviceName, const QString& exe
 }
 
 QString UserServicesFolder() {
-    // Not QStandardPaths: it takes a missing home for "/", which would put
-    // the file under /.local/share. A relative XDG_DATA_HOME is ignored, as
-    // the XDG rules say.
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(data)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(home)) {
-            return {};
-        }
-        data = home + QStringLiteral("/.local/share");
+    const QString data = XdgUserFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    if (data.isEmpty()) {
+        return {};
     }
     return QDir::cleanPath(data + QStringLiteral("/dbus-1/services"));
 }

@@ -1,6 +1,7 @@
 #include "ui/recovery.h"
 
 #include "civfile/safefile.h"
+#include "ui/userfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,15 +54,10 @@ QString RecoveryFilePath() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 #else
-    // The state folder of the XDG base directories; without a home there is
-    // no such folder, and Qt's stand-in for a missing home is the root.
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(home)) {
-            return {};
-        }
-        state = home + QStringLiteral("/.local/state");
+    // The state folder of the XDG base directories.
+    const QString state = XdgUserFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    if (state.isEmpty()) {
+        return {};
     }
     const QString folder = state + QLatin1Char('/') + QCoreApplication::applicationName();
 #endif

@@ -3,6 +3,8 @@
 // desktop's platform theme would. scripts/screenshot.sh uses it to show
 // the window under a dark desktop.
 
+#include "darkpalette.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
@@ -15,15 +17,7 @@ void GoDark() {
         QCoreApplication::instance(),
         [] {
             QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-            QPalette p(QColor(53, 53, 53), QColor(45, 45, 45));
-            p.setColor(QPalette::Base, QColor(30, 30, 30));
-            p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-            for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-                p.setColor(role, QColor(230, 230, 230));
-            }
-            p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-            p.setColor(QPalette::HighlightedText, Qt::white);
-            QApplication::setPalette(p);
+            QApplication::setPalette(civ::test::DarkPalette());
         },
         Qt::QueuedConnection);
 }

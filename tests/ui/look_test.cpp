@@ -1,6 +1,7 @@
 // The painted window's controls look the same under every desktop theme and
 // style, and read well; the dialogs it opens follow the desktop.
 
+#include "darkpalette.h"
 #include "imagemeasure.h"
 #include "testwindow.h"
 #include "ui/controllook.h"
@@ -17,19 +18,6 @@
 
 namespace civ::test {
 namespace {
-
-// A dark desktop: light text on dark grey everywhere.
-QPalette DarkPalette() {
-    QPalette p(QColor(53, 53, 53), QColor(45, 45, 45));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-        p.setColor(role, QColor(230, 230, 230));
-    }
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    return p;
-}
 
 struct Theme {
     const char* name;
