@@ -1,6 +1,6 @@
 # Shortcuts for the scripts in scripts/, which do the real work (and install
 # what is missing, so a fresh machine needs no make to use them).
-.PHONY: run test test-asan fuzz screenshot format clean
+.PHONY: run test test-asan test-windows fuzz screenshot format clean
 
 run:
 	scripts/run.sh
@@ -10,6 +10,9 @@ test:
 
 test-asan:
 	scripts/test.sh --asan
+
+test-windows:
+	scripts/test-windows.sh
 
 fuzz:
 	scripts/fuzz.sh
@@ -21,4 +24,4 @@ format:
 	scripts/format.sh
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-windows

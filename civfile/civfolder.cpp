@@ -81,6 +81,7 @@ fs::path MatchNamesIgnoringCase(fs::path dir, std::span<const std::string> names
     return dir;
 }
 
+#ifndef _WIN32
 // A Windows path ("C:\Games\Tarnvale") as a path of this system, through
 // the prefix's dosdevices drive links.
 std::optional<fs::path> WinePathToHost(const fs::path& prefix, std::string_view windowsPath) {
@@ -135,6 +136,7 @@ std::optional<fs::path> FindWineInstallFolder(const FolderEnvironment& env) {
     }
     return std::nullopt;
 }
+#endif
 
 } // namespace
 

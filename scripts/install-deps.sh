@@ -15,6 +15,8 @@ for extra in "$@"; do
     --ci) packages+=(clang libclang-rt-14-dev clang-format) ;;
     # A real window under a virtual X server, driven and photographed.
     --screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
+    # Cross-building for Windows and testing under Wine.
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
     *) echo "install-deps: unknown option $extra" >&2; exit 2 ;;
   esac
 done

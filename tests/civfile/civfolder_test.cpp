@@ -1,4 +1,5 @@
 #include "civfile/civfolder.h"
+#include "portable.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -29,11 +30,7 @@ std::string SetupKey(const std::string& under, const std::string& directory) {
 // A fresh folder per test, removed afterwards.
 class CivFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "civfolder-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
+    void SetUp() override { root = test::MakeTempFolder("civfolder"); }
     void TearDown() override { fs::remove_all(root); }
 
     void WriteFile(const fs::path& path, const std::string& text) {
@@ -41,6 +38,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
+#ifndef _WIN32
     // A prefix whose C: drive holds the game under the spelling given.
     fs::path MakePrefix(const std::string& registryBody, const fs::path& gameOnDisk) {
         const fs::path prefix = root / "prefix";
@@ -51,10 +49,13 @@ protected:
         WriteFile(prefix / "system.reg", kRegistryStart + registryBody);
         return prefix;
     }
+#endif
 
     fs::path root;
 };
 
+// Windows reads its own registry, never a Wine prefix.
+#ifndef _WIN32
 TEST_F(CivFolderTest, TheEnvironmentVariableNamesTheInstallationFolder) {
     fs::create_directories(root / "Game" / "Users" / "default" / "Civilizations");
     const fs::path prefix =
@@ -63,19 +64,21 @@ TEST_F(CivFolderTest, TheEnvironmentVariableNamesTheInstallationFolder) {
     EXPECT_EQ(found, root / "Game" / "Users" / "default" / "Civilizations" / "");
     EXPECT_EQ(found.string().back(), fs::path::preferred_separator);
 }
+#endif
 
 TEST_F(CivFolderTest, FolderNamesAreMatchedWithoutRegardToCase) {
     fs::create_directories(root / "Game" / "users" / "DEFAULT" / "civilizations");
-    EXPECT_EQ(FindCivFolder(Env((root / "Game").string(), "", "")),
-              root / "Game" / "users" / "DEFAULT" / "civilizations" / "");
+    EXPECT_EQ(test::PathKey(FindCivFolder(Env((root / "Game").string(), "", ""))),
+              test::PathKey(root / "Game" / "users" / "DEFAULT" / "civilizations" / ""));
 }
 
 TEST_F(CivFolderTest, AMissingFolderKeepsItsSpellingSoSavingCanSayWhatIsMissing) {
     fs::create_directories(root / "Game" / "USERS");
-    EXPECT_EQ(FindCivFolder(Env((root / "Game").string(), "", "")),
-              root / "Game" / "USERS" / "default" / "Civilizations" / "");
+    EXPECT_EQ(test::PathKey(FindCivFolder(Env((root / "Game").string(), "", ""))),
+              test::PathKey(root / "Game" / "USERS" / "default" / "Civilizations" / ""));
 }
 
+#ifndef _WIN32
 TEST_F(CivFolderTest, FindsTheGameInAWinePrefix) {
     const fs::path onDisk = "games/TARNVALE/users/Default/CIVILIZATIONS";
     const struct {
@@ -143,18 +146,19 @@ TEST_F(CivFolderTest, FindsNothingWhenThereIsNothingToFind) {
     EXPECT_EQ(FindCivFolder(Env("", "", "")), fs::path());
     EXPECT_EQ(FindCivFolder(Env("", (root / "no such prefix").string(), "")), fs::path());
 }
+#endif
 
 TEST(CivFolder, TheProcessEnvironmentIsRead) {
     const char* old = std::getenv("TARNVALE_DIR");
     const std::string saved = old != nullptr ? old : "";
-    setenv("TARNVALE_DIR", "/opt/tarnvale", 1);
+    test::SetEnv("TARNVALE_DIR", "/opt/tarnvale");
     EXPECT_EQ(ProcessEnvironment().tarnvaleDir, "/opt/tarnvale");
     EXPECT_EQ(FindCivFolder(ProcessEnvironment()),
               fs::path("/opt/tarnvale/Users/default/Civilizations/"));
     if (old != nullptr) {
-        setenv("TARNVALE_DIR", saved.c_str(), 1);
+        test::SetEnv("TARNVALE_DIR", saved.c_str());
     } else {
-        unsetenv("TARNVALE_DIR");
+        test::UnsetEnv("TARNVALE_DIR");
     }
 }
 
