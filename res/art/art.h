@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPair>
 #include <QRectF>
 #include <QString>
 #include <cmath>
@@ -80,6 +82,8 @@ QImage paintBackground(const Fonts& fonts);
 // The program icon at one of its sizes; 16 and 32 are drawn on the pixel
 // grid, larger sizes are painted smoothly.
 QImage paintIcon(int size);
+// Writes a Windows icon file of the given PNG files (size, path).
+bool saveIco(const QList<QPair<int, QString>>& pngs, const QString& path);
 // The smooth shield of the icon, for use inside a larger picture.
 
 void paintShield(QPainter& p, const QRectF& box);

@@ -94,11 +94,13 @@ int main(int argc, char** argv) {
     }
     bool ok =
         art::save(art::paintBackground(fonts), res.filePath(QStringLiteral("background.png")));
+    QList<QPair<int, QString>> icons;
     for (int size : {16, 32, 256}) {
-        ok =
-            art::save(art::paintIcon(size),
-                      res.filePath(QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size))) &&
-            ok;
+        icons.append(
+            {size, res.filePath(QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size))});
+        ok = art::save(art::paintIcon(size), icons.back().second) && ok;
     }
+    // The Windows program icon, from the same pictures.
+    ok = ok && art::saveIco(icons, res.filePath(QStringLiteral("icons/tarnvale-civ-editor.ico")));
     return ok ? 0 : 1;
 }
