@@ -1,6 +1,6 @@
 # Shortcuts for the scripts in scripts/, which do the real work (and install
 # what is missing, so a fresh machine needs no make to use them).
-.PHONY: run test test-asan test-windows fuzz screenshot format clean
+.PHONY: run test test-asan test-windows windows fuzz screenshot format clean
 
 run:
 	scripts/run.sh
@@ -13,6 +13,9 @@ test-asan:
 
 test-windows:
 	scripts/test-windows.sh
+
+windows:
+	scripts/build-windows.sh
 
 fuzz:
 	scripts/fuzz.sh

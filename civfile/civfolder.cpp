@@ -31,6 +31,7 @@ std::string GetEnv(const char* name) {
     return value != nullptr ? value : "";
 }
 
+#ifndef _WIN32
 std::optional<std::string> ReadTextFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -42,6 +43,7 @@ std::optional<std::string> ReadTextFile(const fs::path& path) {
     }
     return text;
 }
+#endif
 
 } // namespace
 

@@ -16,7 +16,9 @@ for extra in "$@"; do
     # A real window under a virtual X server, driven and photographed.
     --screenshots) packages+=(xvfb xauth xdotool imagemagick) ;;
     # Cross-building for Windows and testing under Wine.
-    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xauth xdotool imagemagick zip unzip) ;;
+    # Building Qt for Windows from Debian's source package.
+    --windows-qt) packages+=(dpkg-dev debian-archive-keyring) ;;
     *) echo "install-deps: unknown option $extra" >&2; exit 2 ;;
   esac
 done

@@ -38,7 +38,8 @@ QString CannotOpen(const QString& path, const QString& reason) {
 void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
     const std::filesystem::path folder = civfile::FindCivFolder(civfile::ProcessEnvironment());
 #ifdef _WIN32
-    m_strCivFolder = QString::fromStdWString(folder.wstring());
+    // Qt's own separators inside; messages show the native ones.
+    m_strCivFolder = QDir::fromNativeSeparators(QString::fromStdWString(folder.wstring()));
 #else
     m_strCivFolder = QFile::decodeName(QByteArray::fromStdString(folder.string()));
 #endif

@@ -19,6 +19,7 @@ FolderEnvironment Env(std::string tarnvaleDir, std::string winePrefix, std::stri
     return env;
 }
 
+#ifndef _WIN32
 const std::string kRegistryStart =
     "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n";
 
@@ -26,6 +27,7 @@ std::string SetupKey(const std::string& under, const std::string& directory) {
     return "[Software\\\\" + under + "Quorvel\\\\Setup\\\\TARNVALE] 1700000000\n#time=1d9\n" +
            "\"Directory\"=\"" + directory + "\"\n\n";
 }
+#endif
 
 // A fresh folder per test, removed afterwards.
 class CivFolderTest : public ::testing::Test {

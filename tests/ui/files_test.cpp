@@ -8,10 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace civ::test {
 namespace {
@@ -189,13 +192,22 @@ TEST_F(FilesTest, SavingAgainReplacesALongerFileWhole) {
 
 // The folder was found at start-up; what is on disk changes afterwards.
 TEST_F(FilesTest, AFailedSaveSaysWhyAndLeavesWhatWasThere) {
+    // The system's own words for the failure.
+#ifdef _WIN32
+    // Windows has one answer for both: ERROR_PATH_NOT_FOUND.
+    const QString missing = qt_error_string(3);
+    const QString notAFolder = missing;
+#else
+    const QString missing = qt_error_string(ENOENT);
+    const QString notAFolder = qt_error_string(ENOTDIR);
+#endif
     const struct {
         const char* what;
         bool civilizationsIsAFile;
         QString reason;
     } cases[] = {
-        {"the folder does not exist", false, QStringLiteral("No such file or directory")},
-        {"the folder is a file", true, QStringLiteral("Not a directory")},
+        {"the folder does not exist", false, missing},
+        {"the folder is a file", true, notAFolder},
     };
     BuyRome();
     for (const auto& c : cases) {
@@ -225,7 +237,9 @@ TEST_F(FilesTest, AFailedSaveSaysWhyAndLeavesWhatWasThere) {
 }
 
 // The file system refuses the new file's bytes, as a full disk would: the
-// old file stays whole and no temporary file is left behind.
+// old file stays whole and no temporary file is left behind. (A file-size
+// limit is a POSIX facility.)
+#ifndef _WIN32
 TEST_F(FilesTest, AWriteThatFailsLeavesTheOldFileIntact) {
     TypeName(*window, QStringLiteral("Rome"));
     Click(*window, QStringLiteral("Save"));
@@ -251,6 +265,7 @@ TEST_F(FilesTest, AWriteThatFailsLeavesTheOldFileIntact) {
         << window->messages[0].text.toStdString();
     EXPECT_FALSE(window->messages[0].text.contains(QStringLiteral("saved!")));
 }
+#endif
 
 TEST_F(FilesTest, CancellingTheOpenDialogChangesNothing) {
     BuyRome();
@@ -407,6 +422,8 @@ TEST_F(FilesTest, AFileFromTheCommandLineGetsTheSameMessageOverTheStartState) {
     EXPECT_EQ(Rows(window->List("m_listPoints")), QStringList{"87"});
 }
 
+// Windows reads its own registry, never a Wine prefix.
+#ifndef _WIN32
 TEST(FilesInAWinePrefix, SaveWritesIntoThePrefixsCivilizationsFolder) {
     QTemporaryDir tmp;
     const QString prefix = tmp.path() + QStringLiteral("/prefix");
@@ -431,6 +448,7 @@ TEST(FilesInAWinePrefix, SaveWritesIntoThePrefixsCivilizationsFolder) {
     Click(w, QStringLiteral("Save"));
     EXPECT_EQ(ReadFile(game + QStringLiteral("/A.civ")), Bytes({1, 0, 0, 0, 0x41, 0, 0, 0, 0}));
 }
+#endif
 
 } // namespace
 } // namespace civ::test
