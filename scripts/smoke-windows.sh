@@ -32,13 +32,15 @@ wine reg add 'HKLM\Software\Quorvel\Setup\TARNVALE' /v Directory /t REG_SZ \
 wineserver -w
 saved=$WINEPREFIX/drive_c/Games/Tarnvale/Users/default/Civilizations/Rome.civ
 
-export exe saved shot
+work=$civ_wine_tmp
+export exe saved shot work
 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
   # Starts the editor on a file, clicks Save, waits for the file to change.
   save_with_editor() {
     local file=$1 before
     before=$(stat -c %Y.%s "$saved" 2>/dev/null || echo none)
-    wine "$exe" "$file" &
+    # Where a lost lookup would save: not the source tree.
+    (cd "$work" && wine "$exe" "$file") &
     local editor=$!
     local window
     window=$(timeout 120 xdotool search --sync --name "^Tarnvale Civilization Editor$" | head -1)
@@ -48,17 +50,26 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
       import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
       touch "$shot.taken"
     fi
-    # The Save face: template rectangle 182,162 50x14 in dialog units.
-    xdotool mousemove --window "$window" 310 274 click 1
-    for _ in $(seq 120); do
-      if [[ -f $saved && $(stat -c %Y.%s "$saved") != "$before" ]]; then
-        break
-      fi
-      sleep 0.5
+    # The Save face: template rectangle 182,162 50x14 in dialog units. A
+    # click that comes before the window takes input is repeated.
+    local changed=false
+    for _ in $(seq 6); do
+      xdotool mousemove --window "$window" 310 274 click 1
+      for _ in $(seq 20); do
+        if [[ -f $saved && $(stat -c %Y.%s "$saved") != "$before" ]]; then
+          changed=true
+          break 2
+        fi
+        sleep 0.5
+      done
     done
     sleep 1
     kill "$editor" 2>/dev/null || true
     wineserver -k 2>/dev/null || true
+    if ! $changed; then
+      echo "smoke-windows: Save with $file wrote nothing into the registry'"'"'s folder" >&2
+      return 1
+    fi
   }
   save_with_editor "C:\\incoming\\Rome.civ"
   touch -d "2000-01-01" "$saved" 2>/dev/null || true
