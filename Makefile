@@ -1,6 +1,6 @@
 # Shortcuts for the scripts in scripts/, which do the real work (and install
 # what is missing, so a fresh machine needs no make to use them).
-.PHONY: run test test-asan fuzz screenshot format package clean
+.PHONY: run test test-asan test-windows windows fuzz screenshot format package clean
 
 run:
 	scripts/run.sh
@@ -10,6 +10,12 @@ test:
 
 test-asan:
 	scripts/test.sh --asan
+
+test-windows:
+	scripts/test-windows.sh
+
+windows:
+	scripts/build-windows.sh
 
 fuzz:
 	scripts/fuzz.sh
@@ -24,4 +30,4 @@ package:
 	scripts/package.sh
 
 clean:
-	rm -rf build build-asan build-fuzz build-package
+	rm -rf build build-asan build-fuzz build-package build-windows

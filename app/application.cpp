@@ -1,16 +1,12 @@
 #include "app/application.h"
 
-#include "app/automationfactory.h"
 #include "app/autoproxy.h"
-#include "app/sessionbus.h"
 #include "civ_version.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,10 +44,9 @@ struct Parser {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         // The automation switches do not follow the parser's syntax, so the
         // description names them; TakeAutomationSwitches takes them out.
-        parser.setApplicationDescription(QStringLiteral(
-            "Compose a Tarnvale civilization and save it as a .civ file.\n\n"
-            "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
-            "  serve an automation client on the session bus."));
+        parser.setApplicationDescription(
+            QStringLiteral("Compose a Tarnvale civilization and save it as a .civ file.\n\n") +
+            AutomationHelpText());
         parser.addPositionalArgument(
             QStringLiteral("file"),
             QStringLiteral("A .civ file to open at start-up; the files to print with --print "
@@ -204,22 +199,10 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
 
 int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
     CAutomationHost host(options.startedByAutomation);
-    std::optional<QDBusConnection> bus;
-    std::optional<CAutomationFactory> factory;
-    if (options.startedByAutomation) {
-        // Started for a client: without the bus, or without the name, there
-        // is no one to serve, and no window is shown.
-        bus = SessionBus();
-        factory.emplace(*bus, host);
-        if (!factory->RegisterAll()) {
-            factory.reset();
-            ShowMessage(AutomationFailedText(), QMessageBox::Warning);
-            return 1;
-        }
-    } else {
-        // Started by the user: never needs the bus; a failure here only means
-        // the bus cannot start the editor for a client.
-        CAutomationFactory::UpdateRegistryAll();
+    const std::unique_ptr<CAutomationRun> automation =
+        StartAutomation(options.startedByAutomation, host);
+    if (!automation) {
+        return 1;
     }
 
     {
@@ -233,17 +216,7 @@ int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
         RunModal(dialog); // its result does not matter
         // Destroying the window clears the pointers of proxies still alive.
     }
-    factory.reset();
-    if (bus && bus->isConnected()) {
-        // A round trip, so that replies already queued (the last Release's)
-        // reach the bus before the connection closes with the process.
-        bus->interface()->isServiceRegistered(bus->baseService());
-    }
     return 0;
-}
-
-QDBusConnection CTarnvaleCivilizationEditorApp::SessionBus() {
-    return ConnectSessionBus();
 }
 
 void CTarnvaleCivilizationEditorApp::ShowMessage(const QString& text, QMessageBox::Icon icon) {

@@ -22,7 +22,8 @@ inline std::filesystem::path ToFsPath(const QString& path) {
 
 inline QString FromFsPath(const std::filesystem::path& path) {
 #ifdef _WIN32
-    return QString::fromStdWString(path.wstring());
+    // Qt's own separators inside; messages show the native ones.
+    return QDir::fromNativeSeparators(QString::fromStdWString(path.wstring()));
 #else
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
 #endif

@@ -7,8 +7,10 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPair>
 #include <QRectF>
 #include <QString>
 #include <cmath>
@@ -90,6 +92,8 @@ QImage paintBackground(const Fonts& fonts, int scale = 1);
 // The program icon at one of its sizes; 16 and 32 are drawn on the pixel
 // grid, larger sizes are painted smoothly.
 QImage paintIcon(int size);
+// Writes a Windows icon file of the given PNG files (size, path).
+bool saveIco(const QList<QPair<int, QString>>& pngs, const QString& path);
 // The smooth shield of the icon, for use inside a larger picture.
 
 void paintShield(QPainter& p, const QRectF& box);

@@ -239,5 +239,14 @@ int main(int argc, char** argv) {
     if (check && ok) {
         std::printf("the pictures in %s are as painted\n", argv[argc - 1]);
     }
+    if (!check && ok) {
+        // The Windows program icon, from the same pictures.
+        QList<QPair<int, QString>> icons;
+        for (int size : {16, 32, 48, 256}) {
+            icons.append(
+                {size, res.filePath(QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size))});
+        }
+        ok = art::saveIco(icons, res.filePath(QStringLiteral("icons/tarnvale-civ-editor.ico")));
+    }
     return ok ? 0 : 1;
 }

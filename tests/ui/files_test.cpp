@@ -8,12 +8,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace civ::test {
 namespace {
@@ -52,6 +55,7 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+#ifndef _WIN32
 // The process as another user for the life of the object, where the tests
 // run as root (who reads and writes every file whatever its mode). The saved
 // user stays root, so root comes back at the end.
@@ -75,6 +79,7 @@ public:
 private:
     bool m_switched;
 };
+#endif
 
 // Everything the user sees of a civilization.
 struct Shown {
@@ -221,6 +226,13 @@ TEST_F(FilesTest, SavingAgainReplacesALongerFileWhole) {
 
 // The folder was found at start-up; what is on disk changes afterwards.
 TEST_F(FilesTest, AFailedSaveSaysWhyAndLeavesWhatWasThere) {
+    // The system's own words for the failure.
+#ifdef _WIN32
+    // ERROR_PATH_NOT_FOUND: Windows says the same of a folder that is a file.
+    const QString notAFolder = qt_error_string(3);
+#else
+    const QString notAFolder = qt_error_string(ENOTDIR);
+#endif
     const struct {
         const char* what;
         bool civilizationsIsAFile;
@@ -229,7 +241,8 @@ TEST_F(FilesTest, AFailedSaveSaysWhyAndLeavesWhatWasThere) {
         {"the folder does not exist", false,
          QStringLiteral("the folder \"") + QDir::toNativeSeparators(folder) +
              QStringLiteral("\" does not exist.")},
-        {"the folder is a file", true, QStringLiteral("Not a directory.")},
+        {"the folder is a file", true,
+         notAFolder.endsWith(QLatin1Char('.')) ? notAFolder : notAFolder + QLatin1Char('.')},
     };
     BuyRome();
     for (const auto& c : cases) {
@@ -259,7 +272,9 @@ TEST_F(FilesTest, AFailedSaveSaysWhyAndLeavesWhatWasThere) {
 }
 
 // The file system refuses the new file's bytes, as a full disk would: the
-// old file stays whole and no temporary file is left behind.
+// old file stays whole and no temporary file is left behind. (A file-size
+// limit is a POSIX facility.)
+#ifndef _WIN32
 TEST_F(FilesTest, AWriteThatFailsLeavesTheOldFileIntact) {
     TypeName(*window, QStringLiteral("Rome"));
     Click(*window, QStringLiteral("Save"));
@@ -285,6 +300,7 @@ TEST_F(FilesTest, AWriteThatFailsLeavesTheOldFileIntact) {
         << window->messages[0].text.toStdString();
     EXPECT_FALSE(window->messages[0].text.contains(QStringLiteral("saved!")));
 }
+#endif
 
 TEST_F(FilesTest, CancellingTheOpenDialogChangesNothing) {
     BuyRome();
@@ -426,6 +442,9 @@ TEST_F(FilesTest, ADamagedFileLeavesEverythingAsItWas) {
     }
 }
 
+// Permissions, links, FIFOs, letter case and names in bytes, as a POSIX
+// system has them.
+#ifndef _WIN32
 // Each reason is the system's own, ends with a period, and says "does not
 // exist" only when that is so; nothing blocks and nothing changes.
 TEST_F(FilesTest, OpenFailuresGiveTheSystemsReason) {
@@ -551,6 +570,8 @@ TEST(FilesInAFolderThatIsNoText, SaveSaysSoAndWritesNothing) {
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }
 
+#endif
+
 // The command line hands its file straight to LoadCivFile.
 TEST_F(FilesTest, AFileFromTheCommandLineGetsTheSameMessageOverTheStartState) {
     const Shown start = WhatIsShown(*window);
@@ -566,6 +587,8 @@ TEST_F(FilesTest, AFileFromTheCommandLineGetsTheSameMessageOverTheStartState) {
     EXPECT_EQ(Rows(window->List("m_listPoints")), QStringList{"87"});
 }
 
+// Windows reads its own registry, never a Wine prefix.
+#ifndef _WIN32
 TEST(FilesInAWinePrefix, SaveWritesIntoThePrefixsCivilizationsFolder) {
     QTemporaryDir tmp;
     const QString prefix = tmp.path() + QStringLiteral("/prefix");
@@ -590,6 +613,7 @@ TEST(FilesInAWinePrefix, SaveWritesIntoThePrefixsCivilizationsFolder) {
     Click(w, QStringLiteral("Save"));
     EXPECT_EQ(ReadFile(game + QStringLiteral("/A.civ")), Bytes({1, 0, 0, 0, 0x41, 0, 0, 0, 0}));
 }
+#endif
 
 } // namespace
 } // namespace civ::test

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace civ::test {
 namespace {
@@ -270,6 +272,7 @@ TEST_F(Recovery, ADamagedOrForeignFileIsIgnored) {
         EXPECT_EQ(RestoreEntry(w), QString());
     }
     ASSERT_TRUE(QDir().rmdir(File()));
+#ifndef _WIN32
     ASSERT_EQ(mkfifo(QFile::encodeName(File()).constData(), 0600), 0);
     {
         SCOPED_TRACE("a FIFO in its place: never waited on");
@@ -277,6 +280,7 @@ TEST_F(Recovery, ADamagedOrForeignFileIsIgnored) {
         EXPECT_EQ(RestoreEntry(w), QString());
     }
     QFile::remove(File());
+#endif
 
     WriteRecovery("Tarnvale Civilization Editor unsaved civilization 1\n"
                   "name \n"

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds Qt 6.4.2 (qtbase) for 64-bit Windows from Debian's qt6-base source
+# package with MinGW-w64, into a cache folder that later runs reuse:
+#   ${XDG_CACHE_HOME:-~/.cache}/tarnvale-civ-editor/qt-6.4.2-mingw64
+# Only what the editor and its tests use is built: Core, Gui, Widgets, Test,
+# the windows and offscreen platform plugins and the windowsvista style.
+# Prints the install folder on its last line.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+
+qt_version=6.4.2
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tarnvale-civ-editor
+prefix=$cache/qt-$qt_version-mingw64
+work=$cache/qt-$qt_version-mingw64-work
+jobs=${CIV_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
+
+# What Qt is configured with; a change in it rebuilds the cache.
+qt_options=(
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  # The Debian source has no wintab.h; 6.4's windows plugin needs OpenGL.
+  -DFEATURE_tabletevent=OFF
+  -DINPUT_opengl=desktop
+  # Modules the editor does not use (it needs no D-Bus on Windows).
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_opengl_widgets=OFF -DFEATURE_vulkan=OFF
+  # Plugins it does not load: its pictures are PNG, which Gui reads itself.
+  -DFEATURE_imageformatplugin=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_sessionmanager=OFF
+)
+stamp_text="$qt_version ${qt_options[*]} $(sha256sum cmake/mingw-w64-x86_64.cmake | cut -c1-16)"
+
+if [[ -f $prefix/.civ-stamp && "$(cat "$prefix/.civ-stamp")" == "$stamp_text" ]]; then
+  echo "$prefix"
+  exit 0
+fi
+
+scripts/install-deps.sh --windows --windows-qt >&2
+
+# The source package, through an apt configuration of our own: the system's
+# sources list is neither read nor changed.
+src=$work/src
+if [[ ! -f $src/.civ-fetched ]]; then
+  rm -rf "$work"
+  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$src"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+    >"$work/apt/sources.list"
+  apt_options=(
+    -o "Dir::Etc::SourceList=$work/apt/sources.list"
+    -o "Dir::Etc::SourceParts=$work/apt/parts"
+    -o "Dir::State::Lists=$work/apt/lists"
+    -o "Dir::Cache=$work/apt/cache"
+    -o "APT::Sandbox::User=$(id -un)"
+  )
+  apt-get -q "${apt_options[@]}" update >&2
+  (cd "$src" && apt-get -q "${apt_options[@]}" source "qt6-base" >&2)
+  touch "$src/.civ-fetched"
+fi
+qtsrc=$(find "$src" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
+if [[ -z $qtsrc ]]; then
+  echo "build-windows-qt: the source package is not Qt $qt_version:" >&2
+  ls "$src" >&2
+  exit 1
+fi
+
+build=$work/build
+rm -rf "$build" "$prefix"
+cmake -S "$qtsrc" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  "${qt_options[@]}" >&2
+cmake --build "$build" -j "$jobs" >&2
+cmake --install "$build" >&2
+# The terms under which the DLLs are passed on travel with them.
+mkdir -p "$prefix/licenses"
+cp "$qtsrc"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only,Qt-GPL-exception-1.0}.txt "$prefix/licenses/"
+echo "$stamp_text" >"$prefix/.civ-stamp"
+rm -rf "$build"
+echo "$prefix"

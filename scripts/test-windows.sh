@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Windows builds, tested under Wine in throw-away prefixes.
+#   scripts/test-windows.sh           cross-builds catalog/ and civfile/ and
+#                                     their tests (build-windows/core) and runs them
+#   scripts/test-windows.sh --editor  runs the editor's tests against the
+#                                     portable build (scripts/build-windows.sh
+#                                     makes it), then the smoke test of the zip
+# Installs what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows-env.sh
+
+mode=${1:-core}
+case "$mode" in
+  core | --editor) ;;
+  *) echo "usage: scripts/test-windows.sh [--editor]" >&2; exit 2 ;;
+esac
+
+scripts/install-deps.sh --windows
+runtime_path=$(civ_mingw_runtime_dlls | xargs -n1 dirname | sort -u | sed 's/^/Z:/' | paste -sd';')
+
+if [[ $mode == core ]]; then
+  gtest_dir=$(civ_windows_gtest "$PWD/build-windows/googletest")
+  dir=build-windows/core
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCIV_WITH_QT=OFF -DCIV_BUILD_BENCH=OFF -DGTest_DIR="$gtest_dir"
+  cmake --build "$dir" -j "$civ_jobs"
+  civ_wine_prefix
+  # The MinGW runtime is found through Wine's search path.
+  export WINEPATH=$runtime_path
+  ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs"
+  exit 0
+fi
+
+dir=build-windows/app
+zip=$(ls build-windows/tarnvale-civ-editor-*-windows-x64.zip 2>/dev/null | tail -n1 || true)
+if [[ ! -f $dir/CMakeCache.txt || -z $zip ]]; then
+  echo "test-windows: no portable build yet; run scripts/build-windows.sh first" >&2
+  exit 1
+fi
+qt=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$dir/CMakeCache.txt")
+
+# The editor's own tests (the window's on the offscreen platform), against
+# the Qt build the zip carries.
+civ_wine_prefix
+export WINEPATH="Z:$qt/bin;$runtime_path"
+export QT_PLUGIN_PATH="Z:$qt/plugins"
+# Left out here, and run on Linux: the game folder's and the recovery file's
+# tests build their fixtures in XDG folders and a POSIX home, which Windows
+# has not (its settings are in the registry and its state in the one
+# AppData folder, which tests running side by side would share); two
+# measure the list fonts, which Wine substitutes.
+posix_only='ui\.(GameFolderTest\..*|Recovery\..*|RecoveryFile\.LivesInTheStateFolder.*|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection)$'
+ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only"
+unset WINEPATH QT_PLUGIN_PATH
+wineserver -k || true
+rm -rf "$civ_wine_tmp"
+trap - EXIT
+
+scripts/smoke-windows.sh "$zip"

@@ -1,0 +1,153 @@
+// Windows only: the setup key is written into the registry (Wine's, in CI)
+// with the registry API, then looked up.
+#include "civfile/civfolder.h"
+#include "civfile/windowsregistry.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace civ::civfile {
+namespace {
+
+namespace fs = std::filesystem;
+
+const wchar_t* const kSetupKey = L"Software\\Quorvel\\Setup\\TARNVALE";
+
+bool KeyExists(REGSAM view) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSetupKey, 0, KEY_READ | view, &key) != ERROR_SUCCESS) {
+        return false;
+    }
+    RegCloseKey(key);
+    return true;
+}
+
+void DeleteKey(REGSAM view) {
+    RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kSetupKey, view, 0);
+}
+
+void WriteValue(REGSAM view, const wchar_t* name, DWORD type, const void* data, DWORD size) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSetupKey, 0, nullptr, 0, KEY_WRITE | view,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+void WriteString(REGSAM view, const wchar_t* name, const std::wstring& text) {
+    WriteValue(view, name, REG_SZ, text.c_str(), DWORD((text.size() + 1) * sizeof(wchar_t)));
+}
+
+// The key is the game's own: on a machine where the game is installed the
+// tests would change it, so they step aside.
+class WindowsRegistry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (KeyExists(KEY_WOW64_32KEY) || KeyExists(KEY_WOW64_64KEY)) {
+            GTEST_SKIP() << "the game's setup key exists on this machine";
+        }
+        m_owned = true;
+    }
+    void TearDown() override {
+        if (m_owned) {
+            DeleteKey(KEY_WOW64_32KEY);
+            DeleteKey(KEY_WOW64_64KEY);
+        }
+    }
+
+private:
+    bool m_owned = false;
+};
+
+const std::wstring kLong = [] {
+    std::wstring path = L"C:\\Games";
+    while (path.size() <= 300) {
+        path += L"\\Tarnvale folder";
+    }
+    return path;
+}();
+
+TEST_F(WindowsRegistry, ReadsTheDirectoryOfThe32BitViewAsUtf16) {
+    struct Case {
+        const char* what;
+        std::wstring value;
+    };
+    const std::vector<Case> cases = {
+        {"plain", L"C:\\Games\\Tarnvale"},
+        // Cyrillic, Greek and a CJK ideograph: no ANSI code page holds them all.
+        {"outside the code page", L"C:\\Spiele\\\u0422\u0430\u0440\u043d \u03a9 \u6e38\u620f"},
+        {"longer than MAX_PATH", kLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteString(KEY_WOW64_32KEY, L"Directory", c.value);
+        const std::optional<fs::path> found = ReadRegistryInstallFolder();
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->wstring(), c.value);
+    }
+    EXPECT_GT(kLong.size(), std::size_t(MAX_PATH));
+}
+
+TEST_F(WindowsRegistry, FindsNothingWithoutAUsableValue) {
+    struct Case {
+        const char* what;
+        void (*write)();
+    };
+    const std::vector<Case> cases = {
+        {"no key",
+         [] {
+         }},
+        // The 32-bit setup never writes the 64-bit view.
+        {"only in the 64-bit view",
+         [] {
+             WriteString(KEY_WOW64_64KEY, L"Directory", L"C:\\Games\\Tarnvale");
+         }},
+        {"no value",
+         [] {
+             WriteString(KEY_WOW64_32KEY, L"Version", L"1.0");
+         }},
+        {"a number",
+         [] {
+             const DWORD number = 42;
+             WriteValue(KEY_WOW64_32KEY, L"Directory", REG_DWORD, &number, sizeof number);
+         }},
+        {"empty",
+         [] {
+             WriteString(KEY_WOW64_32KEY, L"Directory", L"");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteKey(KEY_WOW64_32KEY);
+        DeleteKey(KEY_WOW64_64KEY);
+        c.write();
+        EXPECT_EQ(ReadRegistryInstallFolder(), std::nullopt);
+    }
+}
+
+TEST_F(WindowsRegistry, TheFolderLookupUsesTheRegisteredFolder) {
+    const fs::path game = fs::temp_directory_path() / L"civ registry \u00e9\u6e38";
+    fs::remove_all(game);
+    fs::create_directories(game / "Users" / "default" / "Civilizations");
+    WriteString(KEY_WOW64_32KEY, L"Directory", game.wstring());
+
+    const FolderEnvironment env; // no TARNVALE_DIR
+    EXPECT_EQ(FindCivFolder(env), game / "Users" / "default" / "Civilizations" / "");
+    const std::vector<GameInstallation> found = FindGameInstallations(env);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].gameFolder, game);
+
+    // The player's own choice of folder comes before the registry's.
+    FolderEnvironment chosen;
+    chosen.tarnvaleDir = "C:\\Elsewhere";
+    EXPECT_EQ(FindCivFolder(chosen), fs::path("C:\\Elsewhere\\Users\\default\\Civilizations\\"));
+    fs::remove_all(game);
+}
+
+} // namespace
+} // namespace civ::civfile
