@@ -56,9 +56,8 @@ void CGameFolderSearch::Start(const civfile::FolderEnvironment& env) {
     // thread has finished.
     auto answer = std::make_shared<std::vector<civfile::GameInstallation>>();
     m_answer = answer;
-    m_thread.reset(QThread::create([env, answer] {
-        *answer = civfile::FindGameInstallations(env);
-    }));
+    m_thread.reset(
+        QThread::create([env, answer] { *answer = civfile::FindGameInstallations(env); }));
     const quint64 generation = ++m_generation;
     // Queued into this object's thread; a dropped search's signal arrives
     // after a newer one started and is ignored.
