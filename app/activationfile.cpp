@@ -1,5 +1,7 @@
 #include "app/activationfile.h"
 
+#include "civfile/safefile.h"
+#include "ui/pathtext.h"
 #include "ui/userfolders.h"
 
 #include <QDir>
@@ -59,8 +61,11 @@ bool WriteActivationFile(const QString& folder, const QString& serviceName,
     const QString path = folder + QLatin1Char('/') + serviceName + QStringLiteral(".service");
     // Most starts find the file as they would write it; rewriting it would
     // cost every start a sync to disk.
-    if (QFile existing(path);
-        existing.open(QIODevice::ReadOnly) && existing.read(contents.size() + 1) == contents) {
+    // Through the regular-file reader: a FIFO in its place must not block.
+    const civfile::FileRead existing =
+        civfile::ReadRegularFile(ToFsPath(path), std::size_t(contents.size()));
+    if (existing.status == civfile::FileReadStatus::Ok &&
+        existing.bytes == contents.toStdString()) {
         return true;
     }
     QSaveFile file(path);

@@ -6,6 +6,7 @@
 #include "civfile/cp1252.h"
 #include "civfile/safefile.h"
 #include "civtext/civtext.h"
+#include "ui/pathtext.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -26,19 +27,9 @@ namespace {
 // A text file is never this large; the cap keeps a wrong argument (a disk
 // image, a device) from being read whole.
 constexpr std::size_t kMaxTextSize = 1 << 20;
-// The name field's length, which Save's names never exceed.
-constexpr qsizetype kMaxNameLength = 22;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-std::filesystem::path ToPath(const QString& file) {
-#ifdef _WIN32
-    return std::filesystem::path(file.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(file).toStdString());
-#endif
 }
 
 void Out(const std::string& text) {
@@ -53,7 +44,7 @@ void Err(const QString& program, const QString& text) {
 }
 
 std::optional<civfile::CivFileContent> ReadCivFile(const QString& program, const QString& file) {
-    const civfile::FileRead read = civfile::ReadRegularFile(ToPath(file), civfile::kMaxFileSize);
+    const civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(file), civfile::kMaxFileSize);
     if (read.status != civfile::FileReadStatus::Ok) {
         Err(program, file + QStringLiteral(": ") + FromUtf8(read.reason));
         return std::nullopt;
@@ -107,6 +98,11 @@ int Print(const ScriptCommand& command, const QString& program) {
         first = false;
         Out(civtext::FormatCivText(civfile::Cp1252ToUtf8(content->name), content->ids));
     }
+    // A full disk or a closed pipe behind standard output is a failure too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Err(program, QStringLiteral("standard output: could not be written"));
+        return 1;
+    }
     return status;
 }
 
@@ -129,7 +125,7 @@ std::optional<std::string> ReadText(const QString& program, const QString& file)
         }
         return text;
     }
-    civfile::FileRead read = civfile::ReadRegularFile(ToPath(file), kMaxTextSize);
+    civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(file), kMaxTextSize);
     if (read.status != civfile::FileReadStatus::Ok) {
         Err(program, file + QStringLiteral(": ") + FromUtf8(read.reason));
         return std::nullopt;
@@ -195,9 +191,10 @@ int FromText(const ScriptCommand& command, const QString& program) {
         Err(program, source + QStringLiteral(": ") + FromUtf8(name.message));
         return 1;
     }
-    if (FromUtf8(parsed.name).size() > kMaxNameLength) {
-        Err(program, source + QStringLiteral(": the name \"%1\" is longer than %2 characters.")
-                                  .arg(FromUtf8(parsed.name), QString::number(kMaxNameLength)));
+    if (FromUtf8(parsed.name).size() > civfile::kMaxNameLength) {
+        Err(program,
+            source + QStringLiteral(": the name \"%1\" is longer than %2 characters.")
+                         .arg(FromUtf8(parsed.name), QString::number(civfile::kMaxNameLength)));
         return 1;
     }
     const auto bytes = civfile::EncodeCivFile(name.cp1252, parsed.ids);

@@ -21,7 +21,8 @@ struct ScriptCommand {
 };
 
 // Runs the command; the exit code: 0, or 1 when a file could not be read or
-// written or a text was not taken whole. `program` begins each message.
+// written or, without --lenient, a text was not taken whole. `program`
+// begins each message.
 int RunScriptCommand(const ScriptCommand& command, const QString& program);
 
 // Reports a usage error in the usual form, with the pointer to --help; 2.

@@ -1,5 +1,7 @@
 #include "civfile/casevariant.h"
 
+#include "civfile/casepath.h"
+
 #include <string>
 #include <system_error>
 
@@ -57,16 +59,6 @@ char32_t FoldCase(char32_t c) {
     }
 }
 
-// UTF-8 both ways; on POSIX the bytes as they are.
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-fs::path PathFromUtf8(std::string_view text) {
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
-
 } // namespace
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
@@ -83,16 +75,23 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 std::optional<fs::path> FindCaseVariant(const fs::path& folder, std::string_view name) {
     try {
         std::error_code ec;
+        // A bare file name lives in the current directory.
+        const fs::path where = folder.empty() ? fs::path(".") : folder;
         const fs::path exact = folder / PathFromUtf8(name);
         if (fs::exists(fs::symlink_status(exact, ec))) {
             return std::nullopt;
         }
         std::optional<fs::path> best;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string candidate = Utf8(it->path().filename());
+        // A folder of the game's civilizations is small; a huge one is not
+        // searched to its end.
+        constexpr std::size_t kMaxEntries = 10000;
+        std::size_t seen = 0;
+        for (fs::directory_iterator it(where, ec), end; !ec && it != end && seen < kMaxEntries;
+             it.increment(ec), ++seen) {
+            const std::string candidate = PathToUtf8(it->path().filename());
             if (SameNameIgnoringCase(candidate, name) && it->is_regular_file(ec) &&
-                (!best || candidate < Utf8(best->filename()))) {
-                best = it->path();
+                (!best || candidate < PathToUtf8(best->filename()))) {
+                best = folder / it->path().filename();
             }
         }
         return best;

@@ -10,6 +10,9 @@
 
 namespace civ::civfile {
 
+// The longest name the editor takes (its name field's length), in characters.
+constexpr int kMaxNameLength = 22;
+
 enum class NameProblem {
     None,
     Empty,

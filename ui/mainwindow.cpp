@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "civfile/civname.h"
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
 #include "ui/controllook.h"
@@ -25,8 +26,6 @@
 namespace civ {
 
 namespace {
-
-constexpr int kMaxNameLength = 22;
 
 QRect PxRect(int id) {
     return ToQRect(layout::controlPx(id));
@@ -138,7 +137,7 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_editCivName->setObjectName(QStringLiteral("m_editCivName"));
     m_editCivName->setAccessibleName(QStringLiteral("Civilization Name"));
     m_editCivName->setGeometry(PxRect(1008));
-    m_editCivName->setMaxLength(kMaxNameLength);
+    m_editCivName->setMaxLength(civfile::kMaxNameLength);
 
     PlaceButton(new CFaceButton(ButtonText(1009), this), 1009,
                 &CTarnvaleCivilizationEditorDlg::OnSave);

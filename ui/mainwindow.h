@@ -150,6 +150,7 @@ private:
     void RestoreUnsaved(const QString& stepText, const CCivilization& civ, const QString& name);
     QUndoStack* m_pHistory = nullptr;
     std::shared_ptr<const CCivilization> m_pShownState; // equal to m_civ between steps
+    std::shared_ptr<const CCivilization> m_pSavedState; // when last saved, opened or started
     QString m_strSavedName; // the name field's text when last saved, opened or started
 
     QComboBox* m_comboCategory = nullptr;

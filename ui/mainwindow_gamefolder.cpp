@@ -2,6 +2,7 @@
 // remembered in the settings, the "Game Folder" submenu and the Save face's
 // tooltip that says where files go.
 
+#include "civfile/casepath.h"
 #include "ui/gamefoldersearch.h"
 #include "ui/mainwindow.h"
 #include "ui/pathtext.h"
@@ -75,7 +76,7 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
     civfile::FolderEnvironment env = civfile::ProcessEnvironment();
     const QString chosen =
         m_strChosenGameFolder.isEmpty() ? StoredGameFolder() : m_strChosenGameFolder;
-    env.chosenFolder = ToFsPath(chosen).string();
+    env.chosenFolder = civfile::PathToUtf8(ToFsPath(chosen));
     if (isVisible()) {
         m_gameFolderSearch->Start(env);
     } else {

@@ -117,6 +117,7 @@ QString StepEntry(const QString& verb, const QString& step) {
 void CTarnvaleCivilizationEditorDlg::SetUpHistory() {
     m_pHistory = new QUndoStack(this);
     m_pShownState = std::make_shared<const CCivilization>(m_civ);
+    m_pSavedState = m_pShownState;
     m_strSavedName = m_editCivName->text();
     // Every way the window closes (the faces, Enter, Escape, a close request,
     // the last automation client leaving) ends in done(), which emits this.
@@ -183,11 +184,17 @@ void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& menu) {
 }
 
 bool CTarnvaleCivilizationEditorDlg::HasUnsavedChanges() const {
-    return !m_pHistory->isClean() || m_editCivName->text() != m_strSavedName;
+    // By what is shown, not by the history: a purchase given back, or New on
+    // a fresh window, leaves nothing to keep, and must not replace the
+    // recovery file of an earlier session.
+    return m_editCivName->text() != m_strSavedName ||
+           m_civ.ChosenRows() != m_pSavedState->ChosenRows() ||
+           m_civ.Points() != m_pSavedState->Points();
 }
 
 void CTarnvaleCivilizationEditorDlg::MarkSaved() {
     m_pHistory->setClean();
+    m_pSavedState = m_pShownState;
     m_strSavedName = m_editCivName->text();
 }
 

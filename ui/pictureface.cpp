@@ -78,9 +78,9 @@ void CPictureFace::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (m_image.isNull()) {
         painter.fillRect(rect(), Qt::black);
-        return;
+    } else {
+        painter.drawImage(QPointF(0, 0), m_image);
     }
-    painter.drawImage(QPointF(0, 0), m_image);
     if (m_afterFirstPaint) {
         // Queued: the frame is flushed to the screen first.
         QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, {}));

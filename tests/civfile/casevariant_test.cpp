@@ -63,6 +63,17 @@ TEST_F(CaseVariantFolder, FindsTheFileThatDiffersOnlyInCase) {
     EXPECT_EQ(FindCaseVariant(dir, "rome.civ"), dir / "Rome.civ");
 }
 
+// Where the game was not found, files are saved by their bare names in the
+// current directory.
+TEST_F(CaseVariantFolder, ABareNameIsLookedForInTheCurrentDirectory) {
+    Touch("ROME.civ");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    const auto found = FindCaseVariant(fs::path(), "Rome.civ");
+    fs::current_path(before);
+    EXPECT_EQ(found, fs::path("ROME.civ"));
+}
+
 TEST_F(CaseVariantFolder, AnExactNameThatIsADanglingLinkStillCountsAsTaken) {
     Touch("Rome.civ");
     fs::create_symlink(dir / "nowhere", dir / "ROME.civ");

@@ -177,12 +177,21 @@ TEST_F(Recovery, OnlyAClosingWithUnsavedChangesReplacesTheFile) {
          true},
         {"only a name typed", [](TestWindow& w) { QTest::keyClicks(w.NameEdit(), "Nameless"); },
          true},
+        // Back where it started: nothing to keep, the earlier session's file stays.
         {"New after a purchase",
          [](TestWindow& w) {
              Buy(w, kTanks, "20% Attack");
              QTest::mouseClick(w.Button("New"), Qt::LeftButton);
          },
-         true},
+         false},
+        {"a purchase given back",
+         [](TestWindow& w) {
+             Buy(w, kTanks, "20% Attack");
+             ClickRow(w.List("m_listChosen"), 1);
+             QTest::mouseClick(w.Button("<<"), Qt::LeftButton);
+             ASSERT_EQ(w.List("m_listChosen")->count(), 0);
+         },
+         false},
     };
     int generation = 0;
     auto closeWithChanges = [&generation] {
