@@ -44,9 +44,18 @@ constexpr unsigned kMaxThreads = 8;
 
 const std::array<std::string, 3> kCivParts = {"Users", "default", "Civilizations"};
 
+// As UTF-8, the form the lookup takes its paths in. Windows gives narrow
+// values in the ANSI code page, which would garble (or fail on) a folder
+// named outside it, so there the wide value is read.
 std::string GetEnv(const char* name) {
+#ifdef _WIN32
+    const std::wstring wide(name, name + std::char_traits<char>::length(name));
+    const wchar_t* value = _wgetenv(wide.c_str());
+    return value != nullptr ? PathToUtf8(fs::path(value)) : "";
+#else
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
+#endif
 }
 
 bool IsDirectory(const fs::path& path) {

@@ -1,5 +1,6 @@
 // Windows only: the setup key is written into the registry (Wine's, in CI)
 // with the registry API, then looked up.
+#include "civfile/casepath.h"
 #include "civfile/civfolder.h"
 #include "civfile/windowsregistry.h"
 
@@ -147,6 +148,16 @@ TEST_F(WindowsRegistry, TheFolderLookupUsesTheRegisteredFolder) {
     chosen.tarnvaleDir = "C:\\Elsewhere";
     EXPECT_EQ(FindCivFolder(chosen), fs::path("C:\\Elsewhere\\Users\\default\\Civilizations\\"));
     fs::remove_all(game);
+}
+
+// A folder named outside the ANSI code page reaches the lookup whole.
+TEST(WindowsEnvironment, IsReadWideAndHandedOnAsUtf8) {
+    const fs::path game = fs::temp_directory_path() / L"civ env \u00e9\u6e38";
+    ASSERT_EQ(_wputenv_s(L"TARNVALE_DIR", game.c_str()), 0);
+    const FolderEnvironment env = ProcessEnvironment();
+    _wputenv_s(L"TARNVALE_DIR", L"");
+    EXPECT_EQ(env.tarnvaleDir, PathToUtf8(game));
+    EXPECT_EQ(FindCivFolder(env), game / "Users" / "default" / "Civilizations" / "");
 }
 
 } // namespace
