@@ -144,10 +144,13 @@ private:
     void RecordReplace(const QString& stepText, const QString& nameBefore);
     void MarkSaved();
     void ShowState(const std::shared_ptr<const CCivilization>& state);
+    // The lists, the points and the category view, as the model has them.
+    void RefreshFromModel();
     void SetNameText(const QString& name);
     void ClearNameThroughSelection();
     void KeepUnsavedWork();
-    void RestoreUnsaved(const QString& stepText, const CCivilization& civ, const QString& name);
+    void ReplaceCivilization(const QString& stepText, const CCivilization& civ,
+                             const QString& name);
     QUndoStack* m_pHistory = nullptr;
     std::shared_ptr<const CCivilization> m_pShownState; // equal to m_civ between steps
     std::shared_ptr<const CCivilization> m_pSavedState; // when last saved, opened or started

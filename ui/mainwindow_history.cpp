@@ -177,7 +177,7 @@ void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& menu) {
         QString entry = MenuText(text);
         entry.insert(2, QLatin1Char('&')); // "Re&store"
         menu.addAction(entry, this, [this, text, recovered = std::move(*recovered)] {
-            RestoreUnsaved(text, recovered.civ, recovered.name);
+            ReplaceCivilization(text, recovered.civ, recovered.name);
         });
     }
     menu.addSeparator();
@@ -239,6 +239,10 @@ void CTarnvaleCivilizationEditorDlg::RecordReplace(const QString& stepText,
 void CTarnvaleCivilizationEditorDlg::ShowState(const std::shared_ptr<const CCivilization>& state) {
     m_pShownState = state;
     m_civ = *state;
+    RefreshFromModel();
+}
+
+void CTarnvaleCivilizationEditorDlg::RefreshFromModel() {
     ShowPoints();
     OnSelchangeCategory();
     RebuildChosenList();
@@ -256,28 +260,21 @@ void CTarnvaleCivilizationEditorDlg::ClearNameThroughSelection() {
 void CTarnvaleCivilizationEditorDlg::ApplyOpenedCivilization(const QString& stepText,
                                                              const QString& name,
                                                              const std::vector<std::int32_t>& ids) {
-    const QString nameBefore = m_editCivName->text();
-    ResetCivilization();
-    m_civ.ApplyFileIds(ids);
-    // The field keeps at most its own length. Set, not typed in, so its undo
-    // cannot bring back the previous civilization's name over this one's
-    // bonuses. (The reset above also starts the catalog afresh, which the
-    // ids' application does again; both are cheap and keep the steps apart.)
-    m_editCivName->setText(name);
-    ShowPoints();
-    OnSelchangeCategory();
-    RebuildChosenList();
-    RecordReplace(stepText, nameBefore);
+    CCivilization opened; // afresh, then the ids in catalog order, each once
+    opened.ApplyFileIds(ids);
+    ReplaceCivilization(stepText, opened, name);
 }
 
-void CTarnvaleCivilizationEditorDlg::RestoreUnsaved(const QString& stepText,
-                                                    const CCivilization& civ, const QString& name) {
+void CTarnvaleCivilizationEditorDlg::ReplaceCivilization(const QString& stepText,
+                                                         const CCivilization& civ,
+                                                         const QString& name) {
     const QString nameBefore = m_editCivName->text();
     m_civ = civ;
+    // The field keeps at most its own length. Set, not typed in, so its undo
+    // cannot bring back the previous civilization's name over this one's
+    // bonuses.
     m_editCivName->setText(name);
-    ShowPoints();
-    OnSelchangeCategory();
-    RebuildChosenList();
+    RefreshFromModel();
     RecordReplace(stepText, nameBefore);
 }
 
