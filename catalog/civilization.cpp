@@ -1,6 +1,7 @@
 #include "catalog/civilization.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace civ {
 
@@ -37,30 +38,42 @@ std::vector<ViewRow> CCivilization::CategoryView(std::string_view category) cons
     return rows;
 }
 
-AddResult CCivilization::Add(std::string_view category, std::string_view bonus) {
-    const BonusEntry* entry = FindEntry(category, bonus);
-    if (entry == nullptr || entry->m_strStatus != kStatusAvail) {
+AddResult CCivilization::CheckAdd(std::size_t slot) const {
+    if (slot >= kBonusCount || m_bonusTable[slot].m_strStatus != kStatusAvail) {
         return AddResult::NoSuchBonus;
     }
-    const int price = entry->m_nCost;
-    if (!CheckPoints(price)) {
-        return AddResult::NotEnoughPoints;
-    }
-    MarkUsedAndRaiseCosts(category, bonus);
+    return m_bonusTable[slot].m_nCost <= m_nPoints ? AddResult::Added : AddResult::NotEnoughPoints;
+}
 
-    ChosenRow added{entry->m_strName, std::to_string(price)};
-    const std::ptrdiff_t header = FindHeaderRow(category);
+AddResult CCivilization::Add(std::size_t slot) {
+    const AddResult check = CheckAdd(slot);
+    if (check != AddResult::Added) {
+        return check;
+    }
+    const BonusEntry& entry = m_bonusTable[slot];
+    const int price = entry.m_nCost;
+    CheckPoints(price);
+    MarkUsedAndRaiseCosts(entry.m_strCategory, entry.m_strName);
+
+    ChosenRow added{entry.m_strName, std::to_string(price)};
+    const std::ptrdiff_t header = FindHeaderRow(entry.m_strCategory);
     if (header >= 0) {
         // Newest first, directly under the header.
         m_chosen.insert(m_chosen.begin() + header + 1, std::move(added));
     } else {
-        m_chosen.push_back({entry->m_strCategory, std::string(kHeaderCostText)});
+        m_chosen.push_back({entry.m_strCategory, std::string(kHeaderCostText)});
         m_chosen.push_back(std::move(added));
     }
     return AddResult::Added;
 }
 
-bool CCivilization::Remove(std::size_t row) {
+AddResult CCivilization::Add(std::string_view category, std::string_view bonus) {
+    const BonusEntry* entry = FindEntry(category, bonus);
+    return entry == nullptr ? AddResult::NoSuchBonus
+                            : Add(static_cast<std::size_t>(entry - m_bonusTable.data()));
+}
+
+bool CCivilization::CanRemove(std::size_t row) const {
     if (row >= m_chosen.size() || m_chosen[row].IsHeader()) {
         return false;
     }
@@ -70,16 +83,22 @@ bool CCivilization::Remove(std::size_t row) {
     }
     const BonusEntry* entry =
         FindEntry(m_chosen[static_cast<std::size_t>(header)].label, m_chosen[row].label);
-    if (entry == nullptr || entry->m_strStatus != kStatusUsed) {
-        return false; // the row does not stand under its own category's header
+    // A row that does not stand under its own category's header goes nowhere.
+    return entry != nullptr && entry->m_strStatus == kStatusUsed;
+}
+
+bool CCivilization::Remove(std::size_t row) {
+    if (!CanRemove(row)) {
+        return false;
     }
+    const auto header = static_cast<std::size_t>(HeaderAbove(row));
     // Order matters: the status changes before the count, the repricing runs
     // while the removed row is still in the list, and deletions come last.
-    MarkAvailAndLowerCosts(row, static_cast<std::size_t>(header));
+    MarkAvailAndLowerCosts(row, header);
     const bool categoryEmpty = CheckCategoryEmpty();
     m_chosen.erase(m_chosen.begin() + static_cast<std::ptrdiff_t>(row));
     if (categoryEmpty) {
-        m_chosen.erase(m_chosen.begin() + header);
+        m_chosen.erase(m_chosen.begin() + static_cast<std::ptrdiff_t>(header));
     }
     return true;
 }
@@ -251,13 +270,18 @@ bool CCivilization::CheckCategoryEmpty() const {
     });
 }
 
-BonusEntry* CCivilization::FindEntry(std::string_view category, std::string_view bonus) {
-    for (BonusEntry& e : m_bonusTable) {
+const BonusEntry* CCivilization::FindEntry(std::string_view category,
+                                           std::string_view bonus) const {
+    for (const BonusEntry& e : m_bonusTable) {
         if (e.m_strCategory == category && e.m_strName == bonus && !bonus.empty()) {
             return &e;
         }
     }
     return nullptr;
+}
+
+BonusEntry* CCivilization::FindEntry(std::string_view category, std::string_view bonus) {
+    return const_cast<BonusEntry*>(std::as_const(*this).FindEntry(category, bonus));
 }
 
 std::ptrdiff_t CCivilization::FindHeaderRow(std::string_view category) const {

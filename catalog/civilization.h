@@ -73,13 +73,20 @@ public:
     // The available bonuses of a category, in slot order.
     std::vector<ViewRow> CategoryView(std::string_view category) const;
 
-    // Buys a bonus at its current cost, placing it directly under its
-    // category's header (made at the end of the list when there is none).
+    // Buys the bonus in table slot `slot` at its current cost, placing it
+    // directly under its category's header (made at the end of the list when
+    // there is none).
+    AddResult Add(std::size_t slot);
+    // The same bonus named by its category and label (the first match).
     AddResult Add(std::string_view category, std::string_view bonus);
+    // What Add(slot) would answer, changing nothing.
+    AddResult CheckAdd(std::size_t slot) const;
 
     // Gives back the bonus in chosen row `row`. Returns false, changing
     // nothing, for a header row or a row that does not exist.
     bool Remove(std::size_t row);
+    // Whether Remove(row) would give anything back, changing nothing.
+    bool CanRemove(std::size_t row) const;
 
     // Starts afresh and applies the ids read from a file with the bookkeeping
     // of a purchase, in catalog order, each bonus once; unknown ids are
@@ -109,6 +116,7 @@ private:
     bool CheckCategoryEmpty() const;
 
     BonusEntry* FindEntry(std::string_view category, std::string_view bonus);
+    const BonusEntry* FindEntry(std::string_view category, std::string_view bonus) const;
     std::ptrdiff_t FindHeaderRow(std::string_view category) const;
     std::ptrdiff_t HeaderAbove(std::size_t row) const;
 

@@ -1,73 +1,80 @@
 #include "ui/civcommands.h"
 
-#include "ui/mainwindow.h"
+#include "ui/appidentity.h"
 
 namespace civ {
 
-CCivStepCommand::CCivStepCommand(CTarnvaleCivilizationEditorDlg& window, CivState before,
-                                 CivState after, const QString& text)
-    : QUndoCommand(text), m_window(window), m_before(std::move(before)), m_after(std::move(after)) {
+CCivStepCommand::CCivStepCommand(CCivDocument& document, const QString& text, CivState after)
+    : QUndoCommand(text), m_document(document), m_before(document.State()),
+      m_after(std::move(after)) {}
+
+CCivilization CCivStepCommand::Apply(const CCivilization& before) const {
+    return before;
 }
 
 void CCivStepCommand::undo() {
-    m_window.ShowState(m_before);
-    m_bDone = false;
+    Show(m_before, false);
 }
 
 void CCivStepCommand::redo() {
-    if (!m_bDone) {
-        m_window.ShowState(m_after);
-        m_bDone = true;
+    if (!m_after) {
+        m_after = std::make_shared<const CCivilization>(Apply(*m_before));
+    }
+    Show(m_after, true);
+}
+
+void CCivStepCommand::Show(const CivState& state, bool /*after*/) {
+    m_document.ShowState(state);
+}
+
+CBuyCommand::CBuyCommand(CCivDocument& document, std::size_t slot)
+    : CCivStepCommand(document, QStringLiteral("Buy %1").arg(FromLatin1(
+                                    document.Civilization().BonusTable().at(slot).m_strName))),
+      m_slot(slot) {}
+
+CCivilization CBuyCommand::Apply(const CCivilization& before) const {
+    CCivilization after = before;
+    after.Add(m_slot);
+    return after;
+}
+
+CGiveBackCommand::CGiveBackCommand(CCivDocument& document, std::size_t row)
+    : CCivStepCommand(document,
+                      QStringLiteral("Give Back %1")
+                          .arg(FromLatin1(document.Civilization().ChosenRows().at(row).label))),
+      m_row(row) {}
+
+CCivilization CGiveBackCommand::Apply(const CCivilization& before) const {
+    CCivilization after = before;
+    after.Remove(m_row);
+    return after;
+}
+
+CNewCommand::CNewCommand(CCivDocument& document)
+    : CCivStepCommand(document, QStringLiteral("New")), m_strNameBefore(document.Name()) {}
+
+CCivilization CNewCommand::Apply(const CCivilization& /*before*/) const {
+    return CCivilization(); // afresh
+}
+
+void CNewCommand::Show(const CivState& state, bool after) {
+    if (after) {
+        m_document.ShowState(state, QString(), CCivDocument::NameEdit::Clear);
+    } else {
+        m_document.ShowState(state, m_strNameBefore, CCivDocument::NameEdit::Set);
     }
 }
 
-CBuyCommand::CBuyCommand(CTarnvaleCivilizationEditorDlg& window, CivState before, CivState after,
-                         const QString& label)
-    : CCivStepCommand(window, std::move(before), std::move(after),
-                      QStringLiteral("Buy %1").arg(label)) {}
+CReplaceCommand::CReplaceCommand(CCivDocument& document, const QString& text, CCivilization civ,
+                                 const QString& name)
+    : CCivStepCommand(document, text, std::make_shared<const CCivilization>(std::move(civ))),
+      m_strNameBefore(document.Name()), m_strNameAfter(name) {}
 
-CGiveBackCommand::CGiveBackCommand(CTarnvaleCivilizationEditorDlg& window, CivState before,
-                                   CivState after, const QString& label)
-    : CCivStepCommand(window, std::move(before), std::move(after),
-                      QStringLiteral("Give Back %1").arg(label)) {}
-
-CNewCommand::CNewCommand(CTarnvaleCivilizationEditorDlg& window, CivState before, CivState after,
-                         const QString& nameBefore)
-    : CCivStepCommand(window, std::move(before), std::move(after), QStringLiteral("New")),
-      m_strNameBefore(nameBefore) {}
-
-void CNewCommand::undo() {
-    CCivStepCommand::undo();
-    m_window.SetNameText(m_strNameBefore);
-}
-
-void CNewCommand::redo() {
-    if (Done()) {
-        return;
-    }
-    CCivStepCommand::redo();
-    // As New itself does: through the selection, so the field's own undo
-    // can still bring the name back.
-    m_window.ClearNameThroughSelection();
-}
-
-CReplaceCommand::CReplaceCommand(CTarnvaleCivilizationEditorDlg& window, CivState before,
-                                 CivState after, const QString& text, const QString& nameBefore,
-                                 const QString& nameAfter)
-    : CCivStepCommand(window, std::move(before), std::move(after), text),
-      m_strNameBefore(nameBefore), m_strNameAfter(nameAfter) {}
-
-void CReplaceCommand::undo() {
-    CCivStepCommand::undo();
-    m_window.SetNameText(m_strNameBefore);
-}
-
-void CReplaceCommand::redo() {
-    if (Done()) {
-        return;
-    }
-    CCivStepCommand::redo();
-    m_window.SetNameText(m_strNameAfter);
+void CReplaceCommand::Show(const CivState& state, bool after) {
+    // Set, not typed in, so the field's undo cannot bring back the previous
+    // civilization's name over this one's bonuses.
+    m_document.ShowState(state, after ? m_strNameAfter : m_strNameBefore,
+                         CCivDocument::NameEdit::Set);
 }
 
 } // namespace civ

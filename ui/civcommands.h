@@ -1,79 +1,86 @@
 #pragma once
 
-// The steps of the window's history. Each step holds the whole civilization
-// before and after it (shared with the neighbouring steps), so undoing and
-// redoing only show a state again and never repeat the rules of buying.
+// The steps of a civilization's history, one class per kind of change. Each
+// makes its change in redo() from the state shown when it was recorded, and
+// keeps the state before and after it (shared with the neighbouring steps),
+// so undoing and redoing only show a state again and never repeat the rules.
 
-#include "catalog/civilization.h"
+#include "ui/civdocument.h"
 
 #include <QString>
 #include <QUndoCommand>
-#include <memory>
+#include <cstddef>
 
 namespace civ {
 
-class CTarnvaleCivilizationEditorDlg;
-
-using CivState = std::shared_ptr<const CCivilization>;
-
-// Recorded after the change was made on screen, so its first redo (from the
-// push) does nothing.
 class CCivStepCommand : public QUndoCommand {
 public:
-    CCivStepCommand(CTarnvaleCivilizationEditorDlg& window, CivState before, CivState after,
-                    const QString& text);
+    // `after` is given where the step's result is known up front.
+    CCivStepCommand(CCivDocument& document, const QString& text, CivState after = nullptr);
 
     void undo() override;
     void redo() override;
 
 protected:
-    // True while the state after the step is the one shown.
-    bool Done() const { return m_bDone; }
+    // The state after the step, made from the state before it.
+    virtual CCivilization Apply(const CCivilization& before) const;
+    // Shows a state of this step; the steps that change the name show it too.
+    virtual void Show(const CivState& state, bool after);
 
-    CTarnvaleCivilizationEditorDlg& m_window;
+    CCivDocument& m_document;
+    const CivState m_before;
 
 private:
-    CivState m_before;
-    CivState m_after;
-    bool m_bDone = true;
+    CivState m_after; // made by the first redo
 };
 
 // ">>", a double-click or a key on an available bonus: "Buy <label>".
 class CBuyCommand : public CCivStepCommand {
 public:
-    CBuyCommand(CTarnvaleCivilizationEditorDlg& window, CivState before, CivState after,
-                const QString& label);
+    CBuyCommand(CCivDocument& document, std::size_t slot);
+
+protected:
+    CCivilization Apply(const CCivilization& before) const override;
+
+private:
+    std::size_t m_slot;
 };
 
 // "<<", a double-click or a key on a chosen bonus: "Give Back <label>".
 class CGiveBackCommand : public CCivStepCommand {
 public:
-    CGiveBackCommand(CTarnvaleCivilizationEditorDlg& window, CivState before, CivState after,
-                     const QString& label);
+    CGiveBackCommand(CCivDocument& document, std::size_t row);
+
+protected:
+    CCivilization Apply(const CCivilization& before) const override;
+
+private:
+    std::size_t m_row;
 };
 
-// "New": undoing it brings the name back too.
+// "New": the name goes through the field's selection, so the field's own
+// undo can still bring it back; undoing the step brings it back too.
 class CNewCommand : public CCivStepCommand {
 public:
-    CNewCommand(CTarnvaleCivilizationEditorDlg& window, CivState before, CivState after,
-                const QString& nameBefore);
+    explicit CNewCommand(CCivDocument& document);
 
-    void undo() override;
-    void redo() override;
+protected:
+    CCivilization Apply(const CCivilization& before) const override;
+    void Show(const CivState& state, bool after) override;
 
 private:
     QString m_strNameBefore;
 };
 
-// A civilization replaced wholesale (Open, a restored recovery, a paste):
-// named by the caller, the name changes with it.
+// A civilization replaced wholesale (Open, a restored recovery, a paste),
+// named by the caller; the name changes with it.
 class CReplaceCommand : public CCivStepCommand {
 public:
-    CReplaceCommand(CTarnvaleCivilizationEditorDlg& window, CivState before, CivState after,
-                    const QString& text, const QString& nameBefore, const QString& nameAfter);
+    CReplaceCommand(CCivDocument& document, const QString& text, CCivilization civ,
+                    const QString& name);
 
-    void undo() override;
-    void redo() override;
+protected:
+    void Show(const CivState& state, bool after) override;
 
 private:
     QString m_strNameBefore;

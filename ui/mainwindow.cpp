@@ -16,11 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QWindow>
 
 namespace civ {
@@ -69,8 +67,10 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(DialogFont());
 
+    m_pDocument = new CCivDocument(this);
     CreateControls();
-    CreateClipboardActions();
+    CreateActions();
+    SetUpDrops();
     // Decoding the icon's sizes would hold up the first frame; every window
     // of the program without an icon of its own (this one, its dialogs)
     // takes the application's once it is set.
@@ -79,10 +79,6 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         PinControlLook(control);
     }
-    // A shortcut, not a key handler: a focused list would take the Space.
-    auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(systemMenu, &QShortcut::activated, this,
-            [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
     // Centred on the screen from the start; the frameless window's frame is
     // its client area, so this is exact.
     if (const QScreen* screen = this->screen()) {
@@ -90,10 +86,12 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     }
 
     // The start state: the whole catalog available, the first category shown.
-    ShowPoints();
-    OnSelchangeCategory();
+    connect(m_pDocument, &CCivDocument::Changed, this, &CTarnvaleCivilizationEditorDlg::Refresh);
+    Refresh();
     LoadCivFolder();
-    SetUpHistory();
+    // Every way the window closes (the faces, Enter, Escape, a close request,
+    // the last automation client leaving) ends in done(), which emits this.
+    connect(this, &QDialog::finished, this, &CTarnvaleCivilizationEditorDlg::KeepUnsavedWork);
 }
 
 CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() {
@@ -138,6 +136,7 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_editCivName->setAccessibleName(QStringLiteral("Civilization Name"));
     m_editCivName->setGeometry(PxRect(1008));
     m_editCivName->setMaxLength(civfile::kMaxNameLength);
+    connect(m_editCivName, &QLineEdit::textChanged, m_pDocument, &CCivDocument::SetTypedName);
 
     PlaceButton(new CFaceButton(ButtonText(1009), this), 1009,
                 &CTarnvaleCivilizationEditorDlg::OnSave);
@@ -161,7 +160,7 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_listChosen->viewport()->installEventFilter(this);
     connect(m_listChosen, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         // A header row stays; a bonus row goes back as with "<<".
-        if (!m_civ.ChosenRows().at(std::size_t(m_listChosen->row(item))).IsHeader()) {
+        if (!Civilization().ChosenRows().at(std::size_t(m_listChosen->row(item))).IsHeader()) {
             OnRemove();
         }
     });
@@ -297,24 +296,6 @@ void CTarnvaleCivilizationEditorDlg::BeginSystemMove() {
     if (QWindow* window = windowHandle()) {
         window->startSystemMove();
     }
-}
-
-void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("systemMenu"));
-    // The editor's own commands come first, each group with its separator.
-    AddHistoryEntries(menu);
-    AddClipboardEntries(menu);
-    AddGameFolderEntries(menu);
-    menu.addAction(tr("&Move"), this, &CTarnvaleCivilizationEditorDlg::BeginSystemMove);
-    menu.addAction(tr("Mi&nimize"), this, &QWidget::showMinimized);
-    menu.addSeparator();
-    QAction* close = menu.addAction(tr("&Close"), this, &QWidget::close);
-    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("&About Tarnvale Civilization Editor..."), this,
-                   &CTarnvaleCivilizationEditorDlg::ShowAboutBox);
-    menu.exec(globalPos);
 }
 
 void CTarnvaleCivilizationEditorDlg::WinHelp() {

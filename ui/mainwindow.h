@@ -2,6 +2,7 @@
 
 #include "catalog/civilization.h"
 #include "civfile/civfolder.h"
+#include "ui/civdocument.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -28,8 +29,10 @@ class CPictureFace;
 class CTarnvaleCivilizationEditorDlgAutoProxy;
 
 // The editor's only window: a frameless dialog whose face is one picture,
-// with the real controls at the template's positions over it. Handlers read
-// the selection from the widgets, call the model, then refresh the widgets.
+// with the real controls at the template's positions over it. It is a view of
+// a CCivDocument: handlers read the selection from the widgets and ask the
+// document (or the file layer), and the document's Changed signal drives
+// the one refresh of the widgets (Refresh).
 class CTarnvaleCivilizationEditorDlg : public QDialog {
     Q_OBJECT
 public:
@@ -64,16 +67,16 @@ public:
     void ApplyOpenedCivilization(const QString& stepText, const QString& name,
                                  const std::vector<std::int32_t>& ids);
 
-    const CCivilization& Civilization() const { return m_civ; }
+    const CCivilization& Civilization() const { return m_pDocument->Civilization(); }
     // The game folder (mainwindow_gamefolder.cpp). Both wait for the lookup
     // where it still runs; CivFolder() is empty when the game was not found.
     const QString& CivFolder();
     const std::vector<civfile::GameInstallation>& GameInstallations();
 
-    // The history of the civilization (ui/mainwindow_history.cpp): each
-    // change is one step; Save and Open mark the state the files hold.
-    QUndoStack& History() const { return *m_pHistory; }
-    bool HasUnsavedChanges() const;
+    // The history of the civilization: each change is one step; Save and
+    // Open mark the state the files hold.
+    QUndoStack& History() const { return m_pDocument->History(); }
+    bool HasUnsavedChanges() const { return m_pDocument->HasUnsavedChanges(); }
 
     // Set by the automation proxy that serves this window; null when none.
     CTarnvaleCivilizationEditorDlgAutoProxy* m_pAutoProxy = nullptr;
@@ -111,50 +114,43 @@ private:
     void CreateControls();
     QPushButton* PlaceButton(QPushButton* button, int id,
                              void (CTarnvaleCivilizationEditorDlg::*handler)());
+    // The one refresh: the lists, the points, the category view and the name
+    // field as the document has them.
+    void Refresh();
     void RebuildChosenList();
     void ShowPoints();
-    void ResetCivilization();
+    void ShowName();
     void LoadCivFolder();
+
+    // The window's commands, each defined once with its keys; the keys and
+    // the context menu are built from them (mainwindow_actions.cpp).
+    void CreateActions();
     void ShowSystemMenu(const QPoint& globalPos);
+    void ShowSystemMenuAtFocus();
     // The context menu's groups of the editor's own commands, each ending
     // with a separator when it adds anything.
     void AddHistoryEntries(QMenu& menu);
     void AddClipboardEntries(QMenu& menu);
     void AddGameFolderEntries(QMenu& menu);
+    QAction* m_actionUndo = nullptr;
+    QAction* m_actionRedo = nullptr;
+    QAction* m_actionCopyText = nullptr;
+    QAction* m_actionPaste = nullptr;
 
     // The prices in words: tooltips, screen-reader texts and the value
     // boxes (mainwindow_catalog.cpp).
     void SetUpPriceHelp();
 
     // Copy, paste and drop (mainwindow_clipboard.cpp).
-    void CreateClipboardActions();
+    void SetUpDrops();
     void ApplyCivilizationData(const QMimeData& data, const QString& nothingFound);
-    QAction* m_actionCopyText = nullptr;
-    QAction* m_actionPaste = nullptr;
 
-    // History, keys and recovery (ui/mainwindow_history.cpp).
-    friend class CCivStepCommand;
-    friend class CNewCommand;
-    friend class CReplaceCommand;
-    void SetUpHistory();
-    void SetUpKeys();
-    void RecordBuy(const QString& label);
-    void RecordGiveBack(std::size_t row);
-    void RecordNew(const QString& nameBefore);
-    void RecordReplace(const QString& stepText, const QString& nameBefore);
-    void MarkSaved();
-    void ShowState(const std::shared_ptr<const CCivilization>& state);
-    // The lists, the points and the category view, as the model has them.
-    void RefreshFromModel();
-    void SetNameText(const QString& name);
-    void ClearNameThroughSelection();
+    // The unsaved civilization kept when the window closes, and offered back.
     void KeepUnsavedWork();
     void ReplaceCivilization(const QString& stepText, const CCivilization& civ,
                              const QString& name);
-    QUndoStack* m_pHistory = nullptr;
-    std::shared_ptr<const CCivilization> m_pShownState; // equal to m_civ between steps
-    std::shared_ptr<const CCivilization> m_pSavedState; // when last saved, opened or started
-    QString m_strSavedName; // the name field's text when last saved, opened or started
+
+    CCivDocument* m_pDocument = nullptr;
 
     QComboBox* m_comboCategory = nullptr;
     QListWidget* m_listAvail = nullptr;
@@ -165,7 +161,7 @@ private:
     QListWidget* m_listChosen = nullptr;
     CPictureFace* m_staticBackground = nullptr;
 
-    CCivilization m_civ;
+    int m_nCategory = 0;  // the drop-down's index, a row of kCategoryLabels
     QString m_strCivName; // the name field's text, taken when saving
     QString m_strCivFolder;
 

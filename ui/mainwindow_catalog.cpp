@@ -51,15 +51,20 @@ void CTarnvaleCivilizationEditorDlg::SetUpPriceHelp() {
 }
 
 void CTarnvaleCivilizationEditorDlg::OnSelchangeCategory() {
-    const std::string category = ToLatin1(m_comboCategory->currentText());
+    // The drop-down lists the categories in the catalog's order.
+    m_nCategory = m_comboCategory->currentIndex();
+    if (m_nCategory < 0 || std::size_t(m_nCategory) >= kCategoryLabels.size()) {
+        return;
+    }
+    const CCivilization& civ = Civilization();
     std::vector<ListRow> names;
     std::vector<ListRow> costs;
-    for (std::size_t slot : AvailableSlots(m_civ, category)) {
-        names.push_back(AvailableRow(m_civ, slot));
-        costs.push_back(AvailableCostRow(m_civ, slot));
+    for (std::size_t slot : AvailableSlots(civ, kCategoryLabels[std::size_t(m_nCategory)])) {
+        names.push_back(AvailableRow(civ, slot));
+        costs.push_back(AvailableCostRow(civ, slot));
         // Written only while the category lists a bonus, so a category with
         // nothing left keeps showing the last increment.
-        const QString increment = QString::number(m_civ.BonusTable()[slot].m_nIncrement);
+        const QString increment = QString::number(civ.BonusTable()[slot].m_nIncrement);
         m_listIncrement->clear();
         m_listIncrement->addItem(increment);
     }
@@ -69,72 +74,82 @@ void CTarnvaleCivilizationEditorDlg::OnSelchangeCategory() {
 
 void CTarnvaleCivilizationEditorDlg::OnAdd() {
     const auto slot = RowSlot(m_listAvail, SelectedRow(m_listAvail));
-    if (!slot) {
-        return;
-    }
-    const BonusEntry& bonus = m_civ.BonusTable()[*slot];
-    // Read before the lists refresh; the step is named after it.
-    const QString label = FromLatin1(bonus.m_strName);
-    const AddResult result = m_civ.Add(bonus.m_strCategory, bonus.m_strName);
-    if (result == AddResult::NotEnoughPoints) {
-        // The selection stays, so the user can pick another or give one back.
+    // The selection stays when the points do not reach, so the user can pick
+    // another or give one back.
+    if (slot && m_pDocument->Buy(*slot) == AddResult::NotEnoughPoints) {
         ShowMessage(QStringLiteral("Not enough points!"), QMessageBox::NoIcon);
-    } else if (result == AddResult::Added) {
-        ShowPoints();
-        OnSelchangeCategory();
-        RecordBuy(label);
     }
-    RebuildChosenList();
 }
 
 void CTarnvaleCivilizationEditorDlg::OnRemove() {
     // A header row carries no slot: nothing to give back.
     const auto slot = RowSlot(m_listChosen, SelectedRow(m_listChosen));
-    const auto row = slot ? ChosenRowOfSlot(m_civ, *slot) : std::nullopt;
-    if (!row || !m_civ.Remove(*row)) {
-        return;
+    if (const auto row = slot ? ChosenRowOfSlot(Civilization(), *slot) : std::nullopt) {
+        m_pDocument->GiveBack(*row);
     }
-    ShowPoints();
-    OnSelchangeCategory();
-    RebuildChosenList();
-    RecordGiveBack(*row);
 }
 
 void CTarnvaleCivilizationEditorDlg::OnNew() {
-    const QString nameBefore = m_editCivName->text();
-    ResetCivilization();
-    RecordNew(nameBefore);
-}
-
-void CTarnvaleCivilizationEditorDlg::ResetCivilization() {
+    // The lists start afresh, at the top and with nothing selected.
     m_listChosen->clear();
     m_listAvail->clear();
     m_listAvailCost->clear();
-    // Through the selection, so the field's own undo brings the name back.
-    m_editCivName->selectAll();
-    m_editCivName->del();
-    m_civ.FillBonusTable();
+    m_pDocument->StartNew();
+}
+
+void CTarnvaleCivilizationEditorDlg::ApplyOpenedCivilization(const QString& stepText,
+                                                             const QString& name,
+                                                             const std::vector<std::int32_t>& ids) {
+    CCivilization opened; // afresh, then the ids in catalog order, each once
+    opened.ApplyFileIds(ids);
+    ReplaceCivilization(stepText, opened, name);
+}
+
+void CTarnvaleCivilizationEditorDlg::ReplaceCivilization(const QString& stepText,
+                                                         const CCivilization& civ,
+                                                         const QString& name) {
+    m_pDocument->Replace(stepText, civ, name);
+}
+
+void CTarnvaleCivilizationEditorDlg::Refresh() {
     ShowPoints();
     OnSelchangeCategory();
+    RebuildChosenList();
+    ShowName();
 }
 
 void CTarnvaleCivilizationEditorDlg::ShowPoints() {
-    const QString text = QString::number(m_civ.Points());
+    const int points = Civilization().Points();
+    const QString text = QString::number(points);
     const bool changed = m_listPoints->count() != 1 || m_listPoints->item(0)->text() != text;
     // The row is replaced, never edited, like every other writer of it.
     m_listPoints->clear();
     m_listPoints->addItem(text);
     if (changed) {
-        AnnounceValue(m_listPoints, m_civ.Points());
+        AnnounceValue(m_listPoints, points);
     }
 }
 
 void CTarnvaleCivilizationEditorDlg::RebuildChosenList() {
     std::vector<ListRow> rows;
-    for (std::size_t i = 0; i < m_civ.ChosenRows().size(); ++i) {
-        rows.push_back(ChosenListRow(m_civ, i));
+    for (std::size_t i = 0; i < Civilization().ChosenRows().size(); ++i) {
+        rows.push_back(ChosenListRow(Civilization(), i));
     }
     SyncList(m_listChosen, rows);
+}
+
+void CTarnvaleCivilizationEditorDlg::ShowName() {
+    const QString& name = m_pDocument->Name();
+    if (m_editCivName->text() == name) {
+        return; // typed there, or unchanged by the step
+    }
+    if (name.isEmpty() && m_pDocument->LastNameEdit() == CCivDocument::NameEdit::Clear) {
+        // Through the selection, so the field's own undo brings the name back.
+        m_editCivName->selectAll();
+        m_editCivName->del();
+    } else {
+        m_editCivName->setText(name);
+    }
 }
 
 } // namespace civ

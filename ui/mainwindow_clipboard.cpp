@@ -6,13 +6,11 @@
 #include "civtext/civtext.h"
 #include "ui/mainwindow.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -103,22 +101,7 @@ private:
 
 } // namespace
 
-void CTarnvaleCivilizationEditorDlg::CreateClipboardActions() {
-    // Window-wide, yet the name field keeps its own Copy and Paste: a line
-    // edit claims these keys before any shortcut sees them.
-    m_actionCopyText = new QAction(QStringLiteral("Copy as &Text"), this);
-    m_actionCopyText->setObjectName(QStringLiteral("action Copy as Text"));
-    m_actionCopyText->setShortcuts(QKeySequence::Copy); // Ctrl+C, Ctrl+Insert
-    connect(m_actionCopyText, &QAction::triggered, this,
-            &CTarnvaleCivilizationEditorDlg::OnCopyAsText);
-    m_actionPaste = new QAction(QStringLiteral("&Paste"), this);
-    m_actionPaste->setObjectName(QStringLiteral("action Paste"));
-    m_actionPaste->setShortcuts(QKeySequence::Paste); // Ctrl+V, Shift+Insert
-    connect(m_actionPaste, &QAction::triggered, this, &CTarnvaleCivilizationEditorDlg::OnPaste);
-    for (QAction* action : {m_actionCopyText, m_actionPaste}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+void CTarnvaleCivilizationEditorDlg::SetUpDrops() {
     setAcceptDrops(true);
     m_editCivName->installEventFilter(new FileDropForwarder(this, [this](QEvent* event) {
         switch (event->type()) {
@@ -135,15 +118,9 @@ void CTarnvaleCivilizationEditorDlg::CreateClipboardActions() {
     }));
 }
 
-void CTarnvaleCivilizationEditorDlg::AddClipboardEntries(QMenu& menu) {
-    menu.addAction(m_actionCopyText);
-    menu.addAction(m_actionPaste);
-    menu.addSeparator();
-}
-
 void CTarnvaleCivilizationEditorDlg::OnCopyAsText() {
-    const std::string name = m_editCivName->text().toStdString();
-    const std::vector<std::int32_t> ids = m_civ.IdsToSave();
+    const std::string name = m_pDocument->Name().toStdString();
+    const std::vector<std::int32_t> ids = Civilization().IdsToSave();
     auto* data = new QMimeData;
     data->setText(FromUtf8(civtext::FormatCivText(name, ids)));
     // A name the file cannot hold goes out as text only.

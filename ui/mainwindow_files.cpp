@@ -7,6 +7,7 @@
 #include "civfile/safefile.h"
 #include "ui/mainwindow.h"
 #include "ui/pathtext.h"
+#include "ui/recovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,7 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
         return;
     }
     const QString path = AsTheGameSeesIt(m_strCivFolder + fileName);
-    const std::vector<std::int32_t> ids = m_civ.IdsToSave();
+    const std::vector<std::int32_t> ids = Civilization().IdsToSave();
     const auto bytes = civfile::EncodeCivFile(name.cp1252, ids);
     if (!bytes) {
         // Not reached with this catalog and the field's 22 characters; the
@@ -127,7 +128,7 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
         ShowMessage(CannotSave(path, WhySaveFailed(path, file)), QMessageBox::Warning);
         return;
     }
-    MarkSaved();
+    m_pDocument->MarkSaved();
     ShowMessage(m_strCivName + QStringLiteral(" saved!"), QMessageBox::NoIcon);
 }
 
@@ -190,7 +191,7 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& asked) {
     ApplyOpenedCivilization(QStringLiteral("Open %1").arg(QFileInfo(path).fileName()),
                             FromUtf8(civfile::Cp1252ToUtf8(content.content->name)),
                             content.content->ids);
-    MarkSaved();
+    m_pDocument->MarkSaved();
 }
 
 QString CTarnvaleCivilizationEditorDlg::AskOpenPath(const QString& folder) {
@@ -202,6 +203,20 @@ QString CTarnvaleCivilizationEditorDlg::AskOpenPath(const QString& folder) {
         return {};
     }
     return dialog.selectedFiles().constFirst();
+}
+
+// The civilization on screen when the window closes unsaved is kept for the
+// next start, whose context menu offers it back.
+void CTarnvaleCivilizationEditorDlg::KeepUnsavedWork() {
+    if (!HasUnsavedChanges() || RecoveryFilePath().isEmpty()) {
+        return; // the last recovery file stays; without a home there is none
+    }
+    const QString failure = WriteRecoveryFile(m_pDocument->Name(), Civilization());
+    if (!failure.isEmpty()) {
+        // The window is going; a message box now would stand over nothing.
+        qWarning("Could not keep the unsaved civilization in %s: %s",
+                 qUtf8Printable(RecoveryFilePath()), qUtf8Printable(failure));
+    }
 }
 
 } // namespace civ
