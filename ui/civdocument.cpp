@@ -37,11 +37,9 @@ void CCivDocument::StartNew() {
     m_pHistory->push(new CNewCommand(*this));
 }
 
-void CCivDocument::Replace(const QString& stepText, const CCivilization& civ,
-                           const QString& name) {
+void CCivDocument::Replace(const QString& stepText, const CCivilization& civ, const QString& name) {
     // The field holds at most this many characters, and so does the name.
-    m_pHistory->push(
-        new CReplaceCommand(*this, stepText, civ, name.left(civfile::kMaxNameLength)));
+    m_pHistory->push(new CReplaceCommand(*this, stepText, civ, name.left(civfile::kMaxNameLength)));
 }
 
 void CCivDocument::MarkSaved() {
