@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ private:
 };
 
 // Runs the tests with widgets on the offscreen platform (no display needed),
-// a home, data, config and state folder and Wine prefix of their own, and no game
-// folder.
+// a home, data, config and state folder and Wine prefix of their own, no game
+// folder, and the home as the current directory.
 inline int RunWidgetTests(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,6 +57,10 @@ inline int RunWidgetTests(int argc, char** argv) {
     qputenv("XDG_STATE_HOME", path + "/.local/state");
     qputenv("WINEPREFIX", path + "/.wine");
     qunsetenv("TARNVALE_DIR");
+    // Whatever a test leaves in the current directory goes with the home.
+    if (!QDir::setCurrent(home.path())) {
+        return 1;
+    }
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,8 +2,14 @@
 // thing.
 
 #include "contextmenu.h"
+#include "testenv.h"
 #include "testwindow.h"
 
+#include "civfile/civformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
@@ -20,6 +26,7 @@ enum class Effect {
     UndoesTyping,
     RedoesTyping,
     Saves,
+    FailsToSave,
     Opens,
     ShowsMenu,
     Closes,
@@ -36,6 +43,7 @@ const char* Describe(Effect e) {
         "undoes typing",
         "redoes typing",
         "saves",
+        "shows a message other than a save's",
         "opens",
         "shows the window's menu",
         "closes",
@@ -67,10 +75,24 @@ void Prepare(TestWindow& w, Before before) {
     }
 }
 
-// What a key did, from what the window shows and its history: `next` is the
-// step that a redo would take before the key.
+// Whether `folder` holds Rome.civ as the window shows it.
+bool HoldsTheSavedFile(const TestWindow& w, const QString& folder) {
+    QFile file(folder + QStringLiteral("/Rome.civ"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const civfile::ReadResult read = civfile::DecodeCivFile(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+    return read.content && read.content->name == "Rome" &&
+           read.content->ids == w.Civilization().IdsToSave();
+}
+
+// What a key did, from what the window shows, its history and the game's
+// civilizations folder: `next` is the step that a redo would take before the
+// key.
 Effect Observe(const TestWindow& w, int index, const QUndoCommand* next, const QString& name,
-               bool menuShown) {
+               bool menuShown, const QString& civFolder) {
     if (menuShown) {
         return Effect::ShowsMenu;
     }
@@ -78,8 +100,13 @@ Effect Observe(const TestWindow& w, int index, const QUndoCommand* next, const Q
         return Effect::Closes;
     }
     if (!w.messages.empty()) {
-        return w.messages.back().text.startsWith(QStringLiteral("Could not open")) ? Effect::Opens
-                                                                                   : Effect::Saves;
+        const QString& text = w.messages.back().text;
+        if (text.startsWith(QStringLiteral("Could not open"))) {
+            return Effect::Opens;
+        }
+        return text == QStringLiteral("Rome saved!") && HoldsTheSavedFile(w, civFolder)
+                   ? Effect::Saves
+                   : Effect::FailsToSave;
     }
     const QUndoStack& h = w.History();
     if (h.index() == index - 1) {
@@ -142,6 +169,12 @@ TEST(Keys, EachKeyDoesItsCommandWhereTheFocusIs) {
         const std::string what =
             std::string(c.focus) + " " + QKeySequence(c.key | c.mods).toString().toStdString();
         SCOPED_TRACE(what);
+        // Save writes into a game folder of the case's own.
+        QTemporaryDir game;
+        ASSERT_TRUE(game.isValid());
+        const QString civFolder = game.path() + QStringLiteral("/Users/default/Civilizations");
+        ASSERT_TRUE(QDir().mkpath(civFolder));
+        const ScopedEnv gameDir("TARNVALE_DIR", game.path().toLocal8Bit());
         TestWindow w;
         w.nextOpenPath = QStringLiteral("/nonexistent/Rome.civ");
         ASSERT_TRUE(ShowActive(w));
@@ -156,7 +189,7 @@ TEST(Keys, EachKeyDoesItsCommandWhereTheFocusIs) {
 
         const OpenedMenu menu =
             ReadContextMenu(w, {}, [&](TestWindow&) { QTest::keyClick(focus, c.key, c.mods); });
-        const Effect seen = Observe(w, index, next, name, menu.windowMenu);
+        const Effect seen = Observe(w, index, next, name, menu.windowMenu, civFolder);
         EXPECT_EQ(seen, c.effect) << Describe(seen) << ", expected " << Describe(c.effect);
         if (c.effect == Effect::UndoesTyping || c.effect == Effect::RedoesTyping) {
             EXPECT_EQ(w.History().index(), index) << "the civilization changed too";
