@@ -7,4 +7,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh build >/dev/null
-build/res/tarnvale-civ-artgen --check res
+build/tools/artgen/tarnvale-civ-artgen --check res

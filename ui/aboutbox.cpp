@@ -3,7 +3,7 @@
 #include "civ_version.h"
 #include "ui/appidentity.h"
 #include "ui/dialogstyle.h"
-#include "ui/linkstatic.h"
+#include "widgets/linkstatic.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -78,6 +78,7 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
                                QStringLiteral("Free software under the MIT licence"), kLicenceDlu);
 
     m_linkLabel = new CLinkStatic(QString::fromLatin1(kProjectAddress), this);
+    m_linkLabel->SetMessageCaption(AppTitle());
     m_linkLabel->move(Px(kLinkDlu).topLeft());
     m_linkLabel->FitToText();
 

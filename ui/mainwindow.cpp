@@ -3,10 +3,10 @@
 #include "civfile/civname.h"
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
-#include "ui/controllook.h"
 #include "ui/dialogstyle.h"
-#include "ui/facebutton.h"
-#include "ui/pictureface.h"
+#include "widgets/controllook.h"
+#include "widgets/facebutton.h"
+#include "widgets/pictureface.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -177,7 +177,7 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
 
     // Created last and lowered, so it lies beneath every control; the window
     // itself takes the mouse where the picture shows.
-    m_staticBackground = new CPictureFace(this);
+    m_staticBackground = new CPictureFace(this, kWindowPicture);
     m_staticBackground->setObjectName(QStringLiteral("m_staticBackground"));
     // The client area's part of the picture, cut at the layout's offset.
     m_staticBackground->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);

@@ -5,7 +5,7 @@
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
 #include "ui/pricerows.h"
-#include "ui/valuebox.h"
+#include "widgets/valuebox.h"
 
 #include <QComboBox>
 #include <QLabel>

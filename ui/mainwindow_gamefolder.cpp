@@ -6,7 +6,7 @@
 #include "ui/gamefoldersearch.h"
 #include "ui/mainwindow.h"
 #include "ui/pathtext.h"
-#include "ui/pictureface.h"
+#include "widgets/pictureface.h"
 
 #include <QActionGroup>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "testwindow.h"
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
-#include "ui/linkstatic.h"
+#include "widgets/linkstatic.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -313,6 +313,7 @@ protected:
     void SetUp() override {
         host.resize(400, 120);
         link = new TestLink(QString::fromLatin1(kProjectAddress), &host);
+        link->SetMessageCaption(AppTitle());
         link->move(20, 30);
         link->FitToText();
         host.show();

@@ -2,8 +2,8 @@
 
 #include "testwindow.h"
 #include "ui/aboutbox.h"
-#include "ui/linkstatic.h"
-#include "ui/valuebox.h"
+#include "widgets/linkstatic.h"
+#include "widgets/valuebox.h"
 
 #include <QAccessible>
 #include <QDesktopServices>

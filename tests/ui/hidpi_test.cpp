@@ -5,7 +5,8 @@
 
 #include "testwindow.h"
 #include "ui/dialoglayout.h"
-#include "ui/pictureface.h"
+#include "ui/dialogstyle.h"
+#include "widgets/pictureface.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -55,7 +56,7 @@ protected:
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), Ratio());
-        face = CPictureFace::ImageForRatio(w.devicePixelRatioF())
+        face = CPictureFace::ImageForRatio(kWindowPicture, w.devicePixelRatioF())
                    .convertToFormat(QImage::Format_RGB32);
         shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(face.isNull());
@@ -177,7 +178,8 @@ TEST(Screens, AWindowMovedToAScreenOfAnotherRatioShowsThatScreensPicture) {
         const qreal r = screen->devicePixelRatio();
         ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), r);
         const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage face = CPictureFace::ImageForRatio(r).convertToFormat(QImage::Format_RGB32);
+        const QImage face =
+            CPictureFace::ImageForRatio(kWindowPicture, r).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), face.size());
         // A corner of the border, where no control covers the picture.
         const QRect corner(0, 0, int(20 * r), int(20 * r));

@@ -1,11 +1,10 @@
 // The window's keys, as a table: with the focus in a control, a key does one
 // thing.
 
+#include "civfile/civformat.h"
 #include "contextmenu.h"
 #include "testenv.h"
 #include "testwindow.h"
-
-#include "civfile/civformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,18 +33,12 @@ enum class Effect {
 
 const char* Describe(Effect e) {
     static const char* const names[] = {
-        "nothing",
-        "buys",
-        "gives back",
-        "starts anew",
-        "undoes",
-        "redoes",
-        "undoes typing",
-        "redoes typing",
-        "saves",
-        "shows a message other than a save's",
-        "opens",
-        "shows the window's menu",
+        "nothing",       "buys",
+        "gives back",    "starts anew",
+        "undoes",        "redoes",
+        "undoes typing", "redoes typing",
+        "saves",         "shows a message other than a save's",
+        "opens",         "shows the window's menu",
         "closes",
     };
     return names[int(e)];

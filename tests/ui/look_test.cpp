@@ -4,7 +4,7 @@
 #include "darkpalette.h"
 #include "imagemeasure.h"
 #include "testwindow.h"
-#include "ui/controllook.h"
+#include "widgets/controllook.h"
 
 #include <QApplication>
 #include <QMessageBox>

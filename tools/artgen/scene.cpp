@@ -3,8 +3,8 @@
 // wall itself, on which the lists hang in gold frames and the buttons are
 // crimson plaques. Every position comes from the window's layout table.
 
-#include "res/art/art.h"
-#include "res/art/face.h"
+#include "tools/artgen/art.h"
+#include "tools/artgen/face.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

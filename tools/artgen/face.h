@@ -4,7 +4,7 @@
 // control sits in picture pixels, the frames around the lists, the button
 // faces and the captions. All of it is derived from the layout table.
 
-#include "res/art/art.h"
+#include "tools/artgen/art.h"
 #include "ui/dialoglayout.h"
 
 #include <QRect>

@@ -2,7 +2,7 @@
 // tower. Small sizes are set pixel by pixel so they stay crisp; the large
 // size and the emblem in the window's picture are painted with gradients.
 
-#include "res/art/art.h"
+#include "tools/artgen/art.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

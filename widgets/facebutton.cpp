@@ -1,4 +1,4 @@
-#include "ui/facebutton.h"
+#include "widgets/facebutton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

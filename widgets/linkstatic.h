@@ -21,6 +21,9 @@ public:
     // anchored according to its alignment (top left for the usual left/top).
     void FitToText();
 
+    // The caption of the message box shown when the address cannot be opened.
+    void SetMessageCaption(const QString& caption) { m_strMessageCaption = caption; }
+
     const QString& LinkTarget() const { return m_strLinkTarget; }
     bool IsHovering() const { return m_bHovering; }
     bool IsOpened() const { return m_bOpened; }
@@ -58,6 +61,7 @@ private:
     bool m_bHovering = false;
     bool m_bOpened = false;
     QString m_strLinkTarget;
+    QString m_strMessageCaption;
     QFont m_fontUnderlined;
     QFont m_fontPlain;
     // Runs exactly while the text is underlined; 0 when stopped.

@@ -1,4 +1,4 @@
-#include "res/art/art.h"
+#include "tools/artgen/art.h"
 
 #include <QFile>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ui/valuebox.h"
+#include "widgets/valuebox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,4 @@
-#include "ui/pictureface.h"
-
-#include "ui/dialoglayout.h"
+#include "widgets/pictureface.h"
 
 #include <QPainter>
 #include <QResource>
@@ -11,18 +9,19 @@
 
 namespace civ {
 
-CPictureFace::CPictureFace(QWidget* parent) : QLabel(parent) {
+CPictureFace::CPictureFace(QWidget* parent, const PictureLayout& layout)
+    : QLabel(parent), m_layout(layout) {
     // Every pixel is painted, so Qt need not clear behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage CPictureFace::Painting(int scale) {
-    // Stored unpacked by the build (see ui/CMakeLists.txt): no PNG is
+QImage CPictureFace::Painting(const PictureLayout& layout, int scale) {
+    // Stored unpacked by the build (the window's in ui/CMakeLists.txt): no PNG is
     // decoded. Stored as it is, the image reads the program's own read-only
     // data; compressed, it keeps the inflated bytes and frees them with its
     // last copy.
-    const QResource res(QStringLiteral(":/pictures/background@%1x.rgb32").arg(scale));
-    const int w = layout::kPictureWidth * scale, h = layout::kPictureHeight * scale;
+    const QResource res(QString::fromLatin1(layout.resource).arg(scale));
+    const int w = layout.pictureWidth * scale, h = layout.pictureHeight * scale;
     const qint64 size = qint64(w) * h * 4;
     if (!res.isValid()) {
         return {};
@@ -41,17 +40,17 @@ QImage CPictureFace::Painting(int scale) {
         [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
 }
 
-QImage CPictureFace::ImageForRatio(qreal ratio) {
+QImage CPictureFace::ImageForRatio(const PictureLayout& layout, qreal ratio) {
     // The smallest painting at least as fine as the screen.
     const int scale = std::clamp(int(std::ceil(ratio - 1e-6)), 1, 3);
-    const QImage painting = Painting(scale);
+    const QImage painting = Painting(layout, scale);
     if (painting.isNull()) {
         return {};
     }
     // The visible part, without a copy: the rows stay where they are, and
     // the part keeps the whole painting alive.
-    const int x = -layout::kPictureOffsetX * scale, y = -layout::kPictureOffsetY * scale;
-    const int w = layout::kClientWidth * scale, h = layout::kClientHeight * scale;
+    const int x = -layout.offsetX * scale, y = -layout.offsetY * scale;
+    const int w = layout.clientWidth * scale, h = layout.clientHeight * scale;
     auto* whole = new QImage(painting);
     QImage image(
         whole->constScanLine(y) + x * 4, w, h, whole->bytesPerLine(), QImage::Format_RGB32,
@@ -59,9 +58,9 @@ QImage CPictureFace::ImageForRatio(qreal ratio) {
     if (ratio != scale) {
         // Between the paintings (125 %, 150 %) or beyond them: exactly as many
         // pixels as the window has, so nothing scales it again.
-        image = image.scaled(qRound(layout::kClientWidth * ratio),
-                             qRound(layout::kClientHeight * ratio), Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
+        image =
+            image.scaled(qRound(layout.clientWidth * ratio), qRound(layout.clientHeight * ratio),
+                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     image.setDevicePixelRatio(ratio);
     return image;
@@ -72,7 +71,7 @@ void CPictureFace::paintEvent(QPaintEvent* /*event*/) {
     // is repainted whole, and then takes that screen's picture.
     const qreal ratio = devicePixelRatioF();
     if (ratio != m_ratio || m_image.isNull()) {
-        m_image = ImageForRatio(ratio);
+        m_image = ImageForRatio(m_layout, ratio);
         m_ratio = ratio;
     }
     QPainter painter(this);

@@ -1,4 +1,4 @@
-#include "res/art/face.h"
+#include "tools/artgen/face.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

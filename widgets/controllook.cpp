@@ -1,4 +1,4 @@
-#include "ui/controllook.h"
+#include "widgets/controllook.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,6 +1,4 @@
-#include "ui/linkstatic.h"
-
-#include "ui/appidentity.h"
+#include "widgets/linkstatic.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -229,7 +227,7 @@ void CLinkStatic::MarkOpened() {
 }
 
 void CLinkStatic::ShowOpenError() {
-    ShowMessage(AppTitle(),
+    ShowMessage(m_strMessageCaption,
                 QStringLiteral("Unable to open hyperlink:\n\n") +
                     QStringLiteral("No web browser could be started for this address."),
                 QMessageBox::Warning);

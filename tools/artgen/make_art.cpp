@@ -11,8 +11,8 @@
 // `tarnvale-civ-artgen --check <source>/res` only compares (scripts/check-art.sh),
 // and `--unpack in.png out.rgb32` is the build's step for the window's pictures.
 
-#include "res/art/art.h"
-#include "res/art/face.h"
+#include "tools/artgen/art.h"
+#include "tools/artgen/face.h"
 
 #include <QDir>
 #include <QFile>
