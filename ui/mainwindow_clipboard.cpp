@@ -1,9 +1,7 @@
 // Copy and paste of the civilization, and what is dropped onto the window:
 // the text form (civtext/) for people, the .civ bytes for programs.
 
-#include "civfile/civformat.h"
-#include "civfile/cp1252.h"
-#include "civtext/civtext.h"
+#include "ui/civmimedata.h"
 #include "ui/mainwindow.h"
 
 #include <QClipboard>
@@ -20,9 +18,6 @@
 namespace civ {
 
 namespace {
-
-// The type the desktop integration registers for .civ files.
-const QString kCivMimeType = QStringLiteral("application/x-tarnvale-civ");
 
 constexpr int kListedLines = 10;
 constexpr qsizetype kListedLength = 60;
@@ -49,19 +44,12 @@ QString NotRecognised(const std::vector<civtext::TextLine>& lines) {
                       : QStringLiteral("%1 lines were not recognised: %2").arg(count).arg(list);
 }
 
-// The one local file a drop carries, or nothing.
-QString DroppedFile(const QMimeData& data) {
-    const QList<QUrl> urls = data.urls();
-    return urls.size() == 1 && urls.constFirst().isLocalFile() ? urls.constFirst().toLocalFile()
-                                                               : QString();
-}
-
 bool CanTake(const QMimeData* data) {
     if (data == nullptr) {
         return false;
     }
     if (data->hasUrls()) {
-        return !DroppedFile(*data).isEmpty(); // never several files, nor a web address
+        return !CivDataFile(*data).isEmpty(); // never several files, nor a web address
     }
     return data->hasFormat(kCivMimeType) || data->hasText();
 }
@@ -119,18 +107,8 @@ void CTarnvaleCivilizationEditorDlg::SetUpDrops() {
 }
 
 void CTarnvaleCivilizationEditorDlg::OnCopyAsText() {
-    const std::string name = m_pDocument->Name().toStdString();
-    const std::vector<std::int32_t> ids = Civilization().IdsToSave();
-    auto* data = new QMimeData;
-    data->setText(FromUtf8(civtext::FormatCivText(name, ids)));
-    // A name the file cannot hold goes out as text only.
-    if (const std::optional<std::string> cp1252 = civfile::Utf8ToCp1252(name)) {
-        if (const auto bytes = civfile::EncodeCivFile(*cp1252, ids)) {
-            data->setData(kCivMimeType, QByteArray(reinterpret_cast<const char*>(bytes->data()),
-                                                   qsizetype(bytes->size())));
-        }
-    }
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(
+        CivMimeData(m_pDocument->Name(), Civilization().IdsToSave()).release());
 }
 
 void CTarnvaleCivilizationEditorDlg::OnPaste() {
@@ -142,7 +120,7 @@ void CTarnvaleCivilizationEditorDlg::OnPaste() {
         return;
     }
     // A .civ file copied in a file manager opens as if dropped.
-    if (const QString file = DroppedFile(*data); !file.isEmpty()) {
+    if (const QString file = CivDataFile(*data); !file.isEmpty()) {
         LoadCivFile(file);
         return;
     }
@@ -151,29 +129,16 @@ void CTarnvaleCivilizationEditorDlg::OnPaste() {
 
 void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data,
                                                            const QString& nothingFound) {
-    // The file's bytes say exactly what was copied; the text is the fall-back
-    // when they are missing or damaged.
-    if (data.hasFormat(kCivMimeType)) {
-        const QByteArray bytes = data.data(kCivMimeType);
-        const civfile::ReadResult read = civfile::DecodeCivFile(
-            {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
-        if (read.content) {
-            ApplyOpenedCivilization(QStringLiteral("Paste"),
-                                    FromUtf8(civfile::Cp1252ToUtf8(read.content->name)),
-                                    read.content->ids);
-            return;
-        }
-    }
-    const civtext::ParsedCivText parsed = civtext::ParseCivText(data.text().toStdString());
-    if (!parsed.recognised) {
+    const CivFromData civ = ReadCivData(data);
+    if (!civ.recognised) {
         ShowMessage(nothingFound, QMessageBox::Warning);
         return;
     }
     // The name goes in as typed would: the field's length applies, and the
     // checks wait for Save.
-    ApplyOpenedCivilization(QStringLiteral("Paste"), FromUtf8(parsed.name), parsed.ids);
-    if (!parsed.unrecognised.empty()) {
-        ShowMessage(NotRecognised(parsed.unrecognised), QMessageBox::Warning);
+    ApplyOpenedCivilization(QStringLiteral("Paste"), civ.name, civ.ids);
+    if (!civ.unrecognised.empty()) {
+        ShowMessage(NotRecognised(civ.unrecognised), QMessageBox::Warning);
     }
 }
 
@@ -192,7 +157,7 @@ void CTarnvaleCivilizationEditorDlg::dropEvent(QDropEvent* event) {
     // Handled once the drop has returned: a message box must not hold the
     // application the drag came from. The data belongs to the drag, so it is
     // copied first.
-    const QString file = DroppedFile(*event->mimeData());
+    const QString file = CivDataFile(*event->mimeData());
     if (!file.isEmpty()) {
         QTimer::singleShot(0, this, [this, file] { LoadCivFile(file); });
         return;

@@ -1,0 +1,56 @@
+#include "ui/civmimedata.h"
+
+#include "civfile/civformat.h"
+#include "civfile/cp1252.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+namespace civ {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+std::unique_ptr<QMimeData> CivMimeData(const QString& name, const std::vector<std::int32_t>& ids) {
+    const std::string utf8 = name.toStdString();
+    auto data = std::make_unique<QMimeData>();
+    data->setText(FromUtf8(civtext::FormatCivText(utf8, ids)));
+    // A name the file cannot hold goes out as text only.
+    if (const std::optional<std::string> cp1252 = civfile::Utf8ToCp1252(utf8)) {
+        if (const auto bytes = civfile::EncodeCivFile(*cp1252, ids)) {
+            data->setData(kCivMimeType, QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                                                   qsizetype(bytes->size())));
+        }
+    }
+    return data;
+}
+
+CivFromData ReadCivData(const QMimeData& data) {
+    if (data.hasFormat(kCivMimeType)) {
+        const QByteArray bytes = data.data(kCivMimeType);
+        const civfile::ReadResult read = civfile::DecodeCivFile(
+            {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+        if (read.content) {
+            return {true, FromUtf8(civfile::Cp1252ToUtf8(read.content->name)), read.content->ids,
+                    {}};
+        }
+    }
+    civtext::ParsedCivText parsed = civtext::ParseCivText(data.text().toStdString());
+    if (!parsed.recognised) {
+        return {};
+    }
+    return {true, FromUtf8(parsed.name), std::move(parsed.ids), std::move(parsed.unrecognised)};
+}
+
+QString CivDataFile(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    return urls.size() == 1 && urls.constFirst().isLocalFile() ? urls.constFirst().toLocalFile()
+                                                               : QString();
+}
+
+} // namespace civ
