@@ -36,8 +36,8 @@ CivFromData ReadCivData(const QMimeData& data) {
         const civfile::ReadResult read = civfile::DecodeCivFile(
             {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
         if (read.content) {
-            return {true, FromUtf8(civfile::Cp1252ToUtf8(read.content->name)), read.content->ids,
-                    {}};
+            return {
+                true, FromUtf8(civfile::Cp1252ToUtf8(read.content->name)), read.content->ids, {}};
         }
     }
     civtext::ParsedCivText parsed = civtext::ParseCivText(data.text().toStdString());

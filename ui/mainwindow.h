@@ -24,6 +24,7 @@ class QUndoStack;
 
 namespace civ {
 
+struct CivFolderListing;
 class CGameFolderSearch;
 class CPictureFace;
 class CTarnvaleCivilizationEditorDlgAutoProxy;
@@ -132,6 +133,12 @@ private:
     void AddHistoryEntries(QMenu& menu);
     void AddClipboardEntries(QMenu& menu);
     void AddGameFolderEntries(QMenu& menu);
+
+    // Open Civilization and Recent Files (mainwindow_quickopen.cpp).
+    void AddQuickOpenEntries(QMenu& menu);
+    void FillOpenCivilizationMenu(QMenu& menu);
+    void ShowCivFolderListing(QMenu& menu, const QString& folder, const CivFolderListing& listing);
+    void FillRecentFilesMenu(QMenu& menu);
     QAction* m_actionUndo = nullptr;
     QAction* m_actionRedo = nullptr;
     QAction* m_actionCopyText = nullptr;

@@ -229,6 +229,7 @@ void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& menu) {
 void CTarnvaleCivilizationEditorDlg::AddClipboardEntries(QMenu& menu) {
     menu.addAction(m_actionCopyText);
     menu.addAction(m_actionPaste);
+    AddQuickOpenEntries(menu);
     menu.addSeparator();
 }
 

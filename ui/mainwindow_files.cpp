@@ -7,6 +7,7 @@
 #include "civfile/safefile.h"
 #include "ui/mainwindow.h"
 #include "ui/pathtext.h"
+#include "ui/quickopen.h"
 #include "ui/recovery.h"
 
 #include <QDir>
@@ -129,6 +130,7 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
         return;
     }
     m_pDocument->MarkSaved();
+    recentfiles::Note(path);
     ShowMessage(m_strCivName + QStringLiteral(" saved!"), QMessageBox::NoIcon);
 }
 
@@ -192,6 +194,7 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& asked) {
                             FromUtf8(civfile::Cp1252ToUtf8(content.content->name)),
                             content.content->ids);
     m_pDocument->MarkSaved();
+    recentfiles::Note(path);
 }
 
 QString CTarnvaleCivilizationEditorDlg::AskOpenPath(const QString& folder) {

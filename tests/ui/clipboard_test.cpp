@@ -155,7 +155,9 @@ TEST_F(ClipboardTest, TheContextMenuOffersCopyAndPasteWithTheirKeys) {
     const QString pasteEntry = "&Paste\t" + QKeySequence(QKeySequence::Paste).toString();
     const qsizetype at = entries.indexOf(copyEntry);
     ASSERT_GE(at, 0) << entries.join(" | ").toStdString();
-    EXPECT_EQ(entries.mid(at, 3), QStringList({copyEntry, pasteEntry, "---"}));
+    // The one-click ways to open follow Paste in the same group.
+    EXPECT_EQ(entries.mid(at, 5), QStringList({copyEntry, pasteEntry, "&Open Civilization\t",
+                                               "Recent &Files\t", "---"}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), kRomeText);
 }
 

@@ -1,0 +1,199 @@
+// Open Civilization and Recent Files in the window's context menu: what they
+// list, what they grey, and that an entry opens its file as Open does.
+
+#include "contextmenu.h"
+#include "testenv.h"
+#include "testwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace civ::test {
+namespace {
+
+QByteArray Le32(quint32 v) {
+    QByteArray out;
+    for (int i = 0; i < 4; ++i) {
+        out.append(char((v >> (8 * i)) & 0xFF));
+    }
+    return out;
+}
+
+QByteArray CivFile(const QByteArray& name, std::initializer_list<quint32> ids) {
+    QByteArray out = Le32(quint32(name.size())) + name + Le32(quint32(ids.size()));
+    for (quint32 id : ids) {
+        out += Le32(id);
+    }
+    return out;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+int PointsLeft(std::initializer_list<qint32> ids) {
+    CCivilization civ;
+    civ.ApplyFileIds(std::vector<qint32>(ids));
+    return civ.Points();
+}
+
+struct SubEntry {
+    QString text; // as shown
+    bool enabled;
+    QString toolTip;
+};
+
+// Opens the window's menu, then its submenu `name`, reads it and picks the
+// entry `pick` (none: closes both).
+std::vector<SubEntry> ReadSubmenu(TestWindow& w, const char* name, const QString& pick = {}) {
+    std::vector<SubEntry> entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        auto* sub = menu == nullptr ? nullptr : menu->findChild<QMenu*>(QString::fromLatin1(name));
+        if (sub == nullptr) {
+            if (menu != nullptr) {
+                menu->close();
+            }
+            return;
+        }
+        emit sub->aboutToShow();
+        QAction* chosen = nullptr;
+        for (QAction* a : sub->actions()) {
+            entries.push_back({a->isSeparator() ? QStringLiteral("-") : Shown(a->text()),
+                               a->isEnabled(), a->toolTip()});
+            if (!pick.isEmpty() && Shown(a->text()) == pick) {
+                chosen = a;
+            }
+        }
+        menu->close();
+        if (chosen != nullptr) {
+            chosen->trigger();
+        }
+    });
+    OpenByRightClick(w);
+    QCoreApplication::processEvents();
+    return entries;
+}
+
+class QuickOpenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.isValid());
+        folder = game.path() + QStringLiteral("/Users/default/Civilizations");
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+
+    QTemporaryDir game;
+    QString folder;
+    ScopedEnv gameDir{"TARNVALE_DIR", game.path().toLocal8Bit()};
+};
+
+TEST_F(QuickOpenTest, ListsTheFoldersCivilizationsByNameAndGreysWhatCannotOpen) {
+    Write(folder + "/b.civ", CivFile("Rome", {16, 1092}));
+    Write(folder + "/a.civ", CivFile("Sparta", {16}));
+    Write(folder + "/C.CIV", CivFile("Carthage & Co", {}));
+    Write(folder + "/damaged.civ", QByteArray("\x09\x00\x00\x00Rome", 8));
+    Write(folder + "/notes.txt", "not a civilization");
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/fifo.civ").constData(), 0600), 0);
+    ASSERT_EQ(::symlink("loop.civ", QFile::encodeName(folder + "/loop.civ").constData()), 0);
+#endif
+    TestWindow w;
+    ASSERT_TRUE(ShowActive(w));
+    const std::vector<SubEntry> entries = ReadSubmenu(w, "openCivilizationMenu");
+
+    struct Expected {
+        QString text;
+        bool enabled;
+    };
+    std::vector<Expected> expected = {
+        {QStringLiteral("Carthage & Co \u2014 100 points left"), true},
+        {QStringLiteral("Rome \u2014 %1 points left").arg(PointsLeft({16, 1092})), true},
+        {QStringLiteral("Sparta \u2014 %1 points left").arg(PointsLeft({16})), true},
+        {QStringLiteral("damaged.civ"), false},
+#ifndef _WIN32
+        {QStringLiteral("fifo.civ"), false},
+        {QStringLiteral("loop.civ"), false},
+#endif
+    };
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(expected[i].text.toStdString());
+        EXPECT_EQ(entries[i].text, expected[i].text);
+        EXPECT_EQ(entries[i].enabled, expected[i].enabled);
+        // A greyed entry says why.
+        EXPECT_EQ(entries[i].toolTip.isEmpty(), false);
+    }
+#ifndef _WIN32
+    EXPECT_EQ(entries[4].toolTip, QStringLiteral("It is not a regular file."));
+#endif
+}
+
+TEST_F(QuickOpenTest, AnEntryOpensItsFileAsOpenDoes) {
+    Write(folder + "/Rome.civ", CivFile("Rome", {16, 1092}));
+    TestWindow byMenu;
+    ASSERT_TRUE(ShowActive(byMenu));
+    ReadSubmenu(byMenu, "openCivilizationMenu",
+                QStringLiteral("Rome \u2014 %1 points left").arg(PointsLeft({16, 1092})));
+    TestWindow byOpen;
+    byOpen.nextOpenPath = folder + "/Rome.civ";
+    byOpen.OnOpen();
+
+    EXPECT_EQ(byMenu.NameEdit()->text(), byOpen.NameEdit()->text());
+    EXPECT_EQ(byMenu.Civilization().ChosenRows(), byOpen.Civilization().ChosenRows());
+    EXPECT_EQ(byMenu.Civilization().Points(), byOpen.Civilization().Points());
+    EXPECT_EQ(byMenu.messages.size(), byOpen.messages.size());
+    EXPECT_EQ(byMenu.History().count(), 1);
+    EXPECT_EQ(byMenu.History().undoText(), byOpen.History().undoText());
+    EXPECT_FALSE(byMenu.HasUnsavedChanges());
+}
+
+TEST_F(QuickOpenTest, RecentFilesKeepTheLastEightOnceEachAcrossRestarts) {
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+        paths << folder + QStringLiteral("/Civ%1.civ").arg(i);
+        Write(paths.back(), CivFile(QByteArray("Civ") + QByteArray::number(i), {16}));
+    }
+    {
+        TestWindow w;
+        for (const QString& path : paths) {
+            w.LoadCivFile(path);
+        }
+        w.LoadCivFile(paths[5]); // again: moves to the top, listed once
+        w.NameEdit()->setText(QStringLiteral("Saved"));
+        w.OnSave();
+        ASSERT_EQ(w.messages.back().text, QStringLiteral("Saved saved!"));
+    }
+    ASSERT_TRUE(QFile::remove(paths[9]));
+
+    TestWindow restarted;
+    ASSERT_TRUE(ShowActive(restarted));
+    const std::vector<SubEntry> entries = ReadSubmenu(restarted, "recentFilesMenu");
+    const QStringList newestFirst = {folder + "/Saved.civ", paths[5], paths[9], paths[8],
+                                     paths[7],              paths[6], paths[4], paths[3]};
+    ASSERT_EQ(entries.size(), std::size_t(newestFirst.size()) + 2);
+    for (qsizetype i = 0; i < newestFirst.size(); ++i) {
+        SCOPED_TRACE(newestFirst[i].toStdString());
+        EXPECT_EQ(entries[std::size_t(i)].text,
+                  QStringLiteral("%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(newestFirst[i])));
+        EXPECT_EQ(entries[std::size_t(i)].enabled, newestFirst[i] != paths[9]) << "a missing one";
+    }
+    EXPECT_EQ(entries.back().text, QStringLiteral("Clear Recent Files"));
+
+    ReadSubmenu(restarted, "recentFilesMenu", QStringLiteral("Clear Recent Files"));
+    const std::vector<SubEntry> cleared = ReadSubmenu(restarted, "recentFilesMenu");
+    ASSERT_EQ(cleared.size(), 3u);
+    EXPECT_FALSE(cleared.front().enabled);
+}
+
+} // namespace
+} // namespace civ::test

@@ -1,0 +1,18 @@
+#pragma once
+
+// The program's settings file: ~/.config/tarnvale/tarnvale-civ-editor.conf
+// (the XDG config folder), or the registry on Windows.
+
+#include <QSettings>
+#include <memory>
+
+namespace civ {
+
+// Whether the settings have a folder of the user's: without a home Qt takes
+// "/" for it, and the settings would land in /.config.
+bool SettingsHaveAHome();
+
+// The settings, or null where there is no home to keep them in.
+std::unique_ptr<QSettings> OpenUserSettings();
+
+} // namespace civ
