@@ -6,9 +6,10 @@
 #include "civio/atomicwrite.h"
 #include "civio/civfileio.h"
 #include "civio/pathtext.h"
+#include "qtprint.h"
+#include "testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -25,17 +26,6 @@ QByteArray CivBytes(const char* name, const std::vector<std::int32_t>& ids) {
     return bytes
                ? QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()))
                : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString Native(const QString& path) {

@@ -2,6 +2,7 @@
 // the window.
 
 #include "civio/recovery.h"
+#include "qtprint.h"
 #include "testenv.h"
 
 #include <gtest/gtest.h>
