@@ -1,10 +1,10 @@
 // The history of the civilization (undo and redo), the keys of the window's
 // commands, and the recovery file kept when the window closes unsaved.
 
+#include "civio/recovery.h"
 #include "ui/appidentity.h"
 #include "ui/civcommands.h"
 #include "ui/mainwindow.h"
-#include "ui/recovery.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
