@@ -1,12 +1,12 @@
 #include "app/activationfile.h"
 
 #include "civfile/safefile.h"
-#include "ui/pathtext.h"
-#include "ui/userfolders.h"
+#include "civio/atomicwrite.h"
+#include "civio/pathtext.h"
+#include "civio/userfolders.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace civ {
@@ -68,12 +68,7 @@ bool WriteActivationFile(const QString& folder, const QString& serviceName,
         existing.bytes == contents.toStdString()) {
         return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(contents);
-    return file.commit();
+    return WriteFileAtomically(path, contents).ok;
 }
 
 } // namespace civ

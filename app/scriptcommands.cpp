@@ -5,8 +5,9 @@
 #include "civfile/civname.h"
 #include "civfile/cp1252.h"
 #include "civfile/safefile.h"
+#include "civio/atomicwrite.h"
+#include "civio/pathtext.h"
 #include "civtext/civtext.h"
-#include "ui/pathtext.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -133,33 +133,6 @@ std::optional<std::string> ReadText(const QString& program, const QString& file)
     return std::move(read.bytes);
 }
 
-// As Save writes: the old file is replaced only once the new one is whole on
-// disk, and a short write is an error, not a smaller file.
-std::optional<QString> WriteAtomically(const QString& path,
-                                       const std::vector<std::uint8_t>& bytes) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return file.errorString();
-    }
-    const auto size = qint64(bytes.size());
-    const qint64 written = file.write(reinterpret_cast<const char*>(bytes.data()), size);
-    if (written != size) {
-        const QString reason =
-            written < 0 ? file.errorString()
-                        : QStringLiteral("only %1 of its %2 bytes could be written; the disk may "
-                                         "be full.")
-                              .arg(written)
-                              .arg(size);
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return std::nullopt;
-}
-
 int FromText(const ScriptCommand& command, const QString& program) {
     const std::optional<std::string> text = ReadText(program, command.textFile);
     if (!text) {
@@ -202,8 +175,11 @@ int FromText(const ScriptCommand& command, const QString& program) {
         Err(program, command.outputFile + QStringLiteral(": too many bonuses for a file."));
         return 1;
     }
-    if (const std::optional<QString> error = WriteAtomically(command.outputFile, *bytes)) {
-        Err(program, command.outputFile + QStringLiteral(": could not be saved: ") + *error);
+    // As Save writes: the old file is replaced only once the new one is whole
+    // on disk, and a short write is an error, not a smaller file.
+    if (const WriteOutcome written = WriteFileAtomically(command.outputFile, *bytes); !written.ok) {
+        Err(program,
+            command.outputFile + QStringLiteral(": could not be saved: ") + written.qtReason);
         return 1;
     }
     return 0;

@@ -1,7 +1,7 @@
 // The recovery file's reader on any bytes: it answers a civilization or
 // nothing, and what it answers holds to the rules of the budget.
 
-#include "ui/recovery.h"
+#include "civio/recovery.h"
 
 #include <cstddef>
 #include <cstdint>

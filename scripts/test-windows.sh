@@ -51,7 +51,7 @@ export QT_PLUGIN_PATH="Z:$qt/plugins"
 # has not (its settings are in the registry and its state in the one
 # AppData folder, which tests running side by side would share); two
 # measure the list fonts, which Wine substitutes.
-posix_only='ui\.(GameFolderTest\..*|Recovery\..*|RecoveryFile\.LivesInTheStateFolder.*|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection)$'
+posix_only='(ui\.(GameFolderTest\..*|Recovery\..*|RecoveryFile\..*|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection)|civio\.RecoveryFile\.LivesInTheStateFolder.*)$'
 ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only"
 unset WINEPATH QT_PLUGIN_PATH
 wineserver -k || true

@@ -1,13 +1,16 @@
 #pragma once
 
-// What the window and start-up tests share about their process: an
-// environment of their own, so no test reads or writes the user's files.
+// What the tests of the Qt layers share about their process: an environment
+// of their own, so no test reads or writes the user's files.
 
-#include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#endif
 
 namespace civ::test {
 
@@ -39,13 +42,10 @@ private:
     QByteArray m_old;
 };
 
-// Runs the tests with widgets on the offscreen platform (no display needed),
-// a home, data, config and state folder and Wine prefix of their own, no game
-// folder, and the home as the current directory.
-inline int RunWidgetTests(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+// Runs the tests with a home, data, config and state folder and Wine prefix
+// of their own, and no game folder, in an application object of the kind
+// given.
+template <class Application> int RunTestsIn(int argc, char** argv) {
     QTemporaryDir home;
     if (!home.isValid()) {
         return 1;
@@ -62,9 +62,19 @@ inline int RunWidgetTests(int argc, char** argv) {
         return 1;
     }
 
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+#ifdef QT_WIDGETS_LIB
+// The same with widgets, on the offscreen platform (no display needed).
+inline int RunWidgetTests(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return RunTestsIn<QApplication>(argc, argv);
+}
+#endif
 
 } // namespace civ::test

@@ -4,7 +4,7 @@
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
-#include "ui/recovery.h"
+#include "civio/recovery.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -3,9 +3,9 @@
 // tooltip that says where files go.
 
 #include "civfile/casepath.h"
+#include "civio/pathtext.h"
 #include "ui/gamefoldersearch.h"
 #include "ui/mainwindow.h"
-#include "ui/pathtext.h"
 #include "widgets/pictureface.h"
 
 #include <QActionGroup>

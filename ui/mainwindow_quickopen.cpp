@@ -3,7 +3,7 @@
 // Open does (LoadCivFile: the same checks, messages and one step).
 
 #include "ui/mainwindow.h"
-#include "ui/pathtext.h"
+#include "civio/pathtext.h"
 #include "ui/quickopen.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "civfile/civformat.h"
 #include "civfile/cp1252.h"
 #include "civfile/safefile.h"
-#include "ui/pathtext.h"
+#include "civio/pathtext.h"
 #include "ui/settings.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // goes to the recovery file as on every other close.
 
 #include "app/autoproxy.h"
+#include "civio/recovery.h"
 #include "testenv.h"
-#include "ui/recovery.h"
 #include "ui/testwindow.h"
 
 #include <QFile>

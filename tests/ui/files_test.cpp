@@ -2,6 +2,7 @@
 
 #include "catalog/bonuscatalog.h"
 #include "testenv.h"
+#include "testfiles.h"
 #include "testwindow.h"
 
 #include <QDir>
@@ -43,17 +44,6 @@ QByteArray CivFile(const QByteArray& name, std::initializer_list<qint32> ids) {
 
 const QByteArray kRomeFile = Bytes({0x04, 0x00, 0x00, 0x00, 0x52, 0x6F, 0x6D, 0x65, 0x02, 0x00,
                                     0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x44, 0x04, 0x00, 0x00});
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 #ifndef _WIN32
 // The process as another user for the life of the object, where the tests

@@ -2,11 +2,11 @@
 // civilization, and the next start offers it back from the context menu.
 
 #include "civfile/civformat.h"
+#include "civio/recovery.h"
 #include "contextmenu.h"
 #include "qtprint.h"
 #include "testenv.h"
 #include "testwindow.h"
-#include "ui/recovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,36 +310,9 @@ TEST_F(Recovery, ADamagedOrForeignFileIsIgnored) {
     EXPECT_EQ(w.NameEdit()->text(), "");
 }
 
-TEST(RecoveryFile, KeepsNamesAndRowsWhole) {
-    CCivilization civ;
-    civ.Add("- Civ - Economy -", "20% Hunting & Foraging");
-    civ.Add("- Tanks -", "20% Speed");
-    for (const QString& name : {QStringLiteral("Rome"), QStringLiteral("50% off\nend\n"),
-                                QStringLiteral("Ĉu ĝi? 100%"), QString()}) {
-        const auto back = DecodeRecovery(EncodeRecovery(name, civ));
-        ASSERT_TRUE(back.has_value()) << name.toStdString();
-        EXPECT_EQ(back->name, name);
-        EXPECT_EQ(back->civ.ChosenRows(), civ.ChosenRows());
-        EXPECT_EQ(back->civ.Points(), civ.Points());
-    }
-}
-
-TEST(RecoveryFile, LivesInTheStateFolderAndNowhereWithoutAHome) {
-    {
-        const ScopedEnv state("XDG_STATE_HOME", "/somewhere/state");
-        EXPECT_EQ(RecoveryFilePath(), "/somewhere/state/" + QCoreApplication::applicationName() +
-                                          "/unsaved-civilization");
-    }
-    {
-        const ScopedEnv state("XDG_STATE_HOME", "relative/is/ignored");
-        const ScopedEnv home("HOME", "/home/player");
-        EXPECT_EQ(RecoveryFilePath(), "/home/player/.local/state/" +
-                                          QCoreApplication::applicationName() +
-                                          "/unsaved-civilization");
-    }
+TEST(RecoveryFile, WithoutAHomeAClosingWindowWritesNothing) {
     const ScopedEnv state("XDG_STATE_HOME", QByteArray());
     const ScopedEnv home("HOME", QByteArray());
-    EXPECT_EQ(RecoveryFilePath(), QString());
     TestWindow w;
     Buy(w, kTanks, "20% Speed");
     w.close(); // and nothing is written, nowhere

@@ -1,4 +1,4 @@
-#include "ui/userfolders.h"
+#include "civio/userfolders.h"
 
 #include <QDir>
 

@@ -1,14 +1,14 @@
-#include "ui/recovery.h"
+#include "civio/recovery.h"
 
 #include "civfile/safefile.h"
-#include "ui/userfolders.h"
+#include "civio/atomicwrite.h"
+#include "civio/pathtext.h"
+#include "civio/userfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <vector>
 
@@ -135,13 +135,8 @@ QString WriteRecoveryFile(const QString& name, const CCivilization& civ) {
     if (!QDir().mkpath(QFileInfo(path).path())) {
         return QStringLiteral("Could not make the folder %1.").arg(QFileInfo(path).path());
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    const QByteArray bytes = EncodeRecovery(name, civ);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    const WriteOutcome written = WriteFileAtomically(path, EncodeRecovery(name, civ));
+    return written.ok ? QString() : written.qtReason;
 }
 
 std::optional<RecoveredCivilization> ReadRecoveryFile() {
@@ -149,12 +144,7 @@ std::optional<RecoveredCivilization> ReadRecoveryFile() {
     if (path.isEmpty()) {
         return std::nullopt;
     }
-#ifdef _WIN32
-    const std::filesystem::path native(path.toStdWString());
-#else
-    const std::filesystem::path native(QFile::encodeName(path).toStdString());
-#endif
-    const civfile::FileRead read = civfile::ReadRegularFile(native, kMaxRecoverySize);
+    const civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(path), kMaxRecoverySize);
     if (read.status != civfile::FileReadStatus::Ok) {
         return std::nullopt;
     }

@@ -1,0 +1,48 @@
+#pragma once
+
+// Saving and opening .civ files: the checks, the spelling the game sees and
+// the messages, answered as values for the window to show.
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace civ {
+
+// How a message is shown: a reminder (no icon) or a warning.
+enum class FileMessageKind { Reminder, Warning };
+
+struct FileMessage {
+    FileMessageKind kind = FileMessageKind::Warning;
+    QString text;
+};
+
+struct SaveAnswer {
+    bool saved = false;
+    QString path;        // the file written, or that could not be
+    FileMessage message; // "<name> saved!", or why not
+};
+
+// Saves `name` (as typed) with `ids` as <name>.civ in `civFolder` (the
+// current directory when empty), over the file the game would take for it.
+SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& name,
+                       const std::vector<std::int32_t>& ids);
+
+struct OpenedCivFile {
+    QString path; // the file read: the one asked for, or its case variant
+    QString name;
+    std::vector<std::int32_t> ids; // as the file lists them
+};
+
+struct OpenAnswer {
+    std::optional<OpenedCivFile> file; // the whole content, or nothing
+    FileMessage message;               // why not, when there is no file
+};
+
+// Reads and decodes the .civ file at `path`, or the one whose name differs
+// only in letter case where it is missing.
+OpenAnswer OpenCivFile(const QString& path);
+
+} // namespace civ

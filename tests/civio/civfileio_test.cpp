@@ -1,0 +1,184 @@
+// The file layer's answers: what was written or read, and what the window
+// is to say, as values. The messages as the player meets them are tested
+// through the window (tests/ui/files_test.cpp).
+
+#include "civfile/civformat.h"
+#include "civio/atomicwrite.h"
+#include "civio/civfileio.h"
+#include "civio/pathtext.h"
+#include "qtprint.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <optional>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+namespace civ::test {
+namespace {
+
+QByteArray CivBytes(const char* name, const std::vector<std::int32_t>& ids) {
+    const auto bytes = civfile::EncodeCivFile(name, ids);
+    return bytes
+               ? QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()))
+               : QByteArray();
+}
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+class CivFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
+
+    QString Path(const QString& name) const { return tmp.filePath(name); }
+    // What the folder holds: a failed write leaves no temporary file.
+    QStringList Entries() const {
+        return QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir tmp;
+};
+
+TEST_F(CivFiles, AnAtomicWriteReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("folder")));
+    WriteFile(Path(QStringLiteral("old")), QByteArray(30, 'x'));
+    const WriteOutcome replaced = WriteFileAtomically(Path(QStringLiteral("old")), "new");
+    EXPECT_TRUE(replaced.ok);
+    EXPECT_EQ(ReadFile(Path(QStringLiteral("old"))), "new");
+
+    const WriteOutcome missing = WriteFileAtomically(Path(QStringLiteral("gone/a.civ")), "new");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.reason, QStringLiteral("the folder \"%1\" does not exist.")
+                                  .arg(Native(Path(QStringLiteral("gone")))));
+    EXPECT_FALSE(missing.qtReason.isEmpty());
+
+    // Qt's reason as a sentence for the player, as it came for a script.
+    const WriteOutcome folder = WriteFileAtomically(Path(QStringLiteral("folder")), "new");
+    EXPECT_FALSE(folder.ok);
+    EXPECT_FALSE(folder.qtReason.isEmpty());
+    EXPECT_EQ(folder.reason, AsSentence(folder.qtReason));
+
+    EXPECT_EQ(Entries(), QStringList({"folder", "old"}));
+}
+
+// A file-size limit makes the write fall short, as a full disk would. (A
+// POSIX facility.)
+#ifndef _WIN32
+TEST_F(CivFiles, AShortWriteIsAFailureThatLeavesTheOldFile) {
+    WriteFile(Path(QStringLiteral("a.civ")), "old");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const WriteOutcome outcome =
+        WriteFileAtomically(Path(QStringLiteral("a.civ")), QByteArray(20, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(outcome.ok);
+    const QString shortWrite =
+        QStringLiteral("only 16 of its 20 bytes could be written; the disk may be full.");
+    EXPECT_EQ(outcome.reason, shortWrite);
+    EXPECT_EQ(outcome.qtReason, shortWrite);
+    EXPECT_EQ(ReadFile(Path(QStringLiteral("a.civ"))), "old");
+    EXPECT_EQ(Entries(), QStringList{"a.civ"});
+}
+#endif
+
+TEST_F(CivFiles, SaveAnswersWhetherWhereAndWhatToSay) {
+    const std::filesystem::path folder = ToFsPath(tmp.path() + QLatin1Char('/'));
+    const QString rome = Path(QStringLiteral("Rome.civ"));
+    const struct {
+        const char* what;
+        std::filesystem::path folder;
+        QString name;
+        bool saved;
+        QString path;
+        FileMessageKind kind;
+        QString text;
+    } cases[] = {
+        {"no name: a reminder", folder, QString(), false, QString(), FileMessageKind::Reminder,
+         QStringLiteral("You must enter a Civilization name!")},
+        {"a name that is no file name", folder, QStringLiteral("Rome?"), false, QString(),
+         FileMessageKind::Warning,
+         QStringLiteral("A Civilization name cannot contain the character \"?\".")},
+        {"a missing folder", ToFsPath(Path(QStringLiteral("gone/"))), QStringLiteral("Rome"), false,
+         Path(QStringLiteral("gone/Rome.civ")), FileMessageKind::Warning,
+         QStringLiteral("Could not save \"%1\": the folder \"%2\" does not exist.")
+             .arg(Native(Path(QStringLiteral("gone/Rome.civ"))),
+                  Native(Path(QStringLiteral("gone"))))},
+        {"saved", folder, QStringLiteral("Rome"), true, rome, FileMessageKind::Reminder,
+         QStringLiteral("Rome saved!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SaveAnswer answer = SaveCivFile(c.folder, c.name, {16, 1092});
+        EXPECT_EQ(answer.saved, c.saved);
+        EXPECT_EQ(answer.path, c.path);
+        EXPECT_EQ(answer.message.kind, c.kind);
+        EXPECT_EQ(answer.message.text, c.text);
+        EXPECT_EQ(Entries(), c.saved ? QStringList{"Rome.civ"} : QStringList());
+    }
+    EXPECT_EQ(ReadFile(rome), CivBytes("Rome", {16, 1092}));
+}
+
+TEST_F(CivFiles, OpenAnswersTheWholeFileOrWhyNot) {
+    WriteFile(Path(QStringLiteral("Rome.civ")), CivBytes("Caf\xE9", {1092, 16}));
+    WriteFile(Path(QStringLiteral("cut.civ")), CivBytes("Rome", {16}).chopped(2));
+
+    const OpenAnswer opened = OpenCivFile(Path(QStringLiteral("Rome.civ")));
+    ASSERT_TRUE(opened.file.has_value());
+    EXPECT_EQ(opened.file->path, Path(QStringLiteral("Rome.civ")));
+    EXPECT_EQ(opened.file->name, QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(opened.file->ids, (std::vector<std::int32_t>{1092, 16})); // as the file lists them
+
+    const struct {
+        const char* name;
+        QString text;
+    } failures[] = {
+        {"gone.civ", QStringLiteral("Could not open \"%1\": the file does not exist.")},
+        {"cut.civ", QStringLiteral("\"%1\" is not a Civilization file: ")},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        const QString path = Path(QString::fromLatin1(f.name));
+        const OpenAnswer answer = OpenCivFile(path);
+        EXPECT_FALSE(answer.file.has_value());
+        EXPECT_EQ(answer.message.kind, FileMessageKind::Warning);
+        EXPECT_TRUE(answer.message.text.startsWith(f.text.arg(Native(path))))
+            << answer.message.text.toStdString();
+    }
+}
+
+// The game sees one file under "Rome.civ" and "ROME.civ"; on a file system
+// that tells them apart, Save and Open answer the one that is there.
+#ifndef _WIN32
+TEST_F(CivFiles, SaveAndOpenTakeTheFileTheGameSees) {
+    const QString rome = Path(QStringLiteral("Rome.civ"));
+    WriteFile(rome, CivBytes("Rome", {}));
+
+    const SaveAnswer saved =
+        SaveCivFile(ToFsPath(tmp.path() + QLatin1Char('/')), QStringLiteral("ROME"), {16});
+    EXPECT_TRUE(saved.saved);
+    EXPECT_EQ(saved.path, rome);
+    EXPECT_EQ(saved.message.text, QStringLiteral("ROME saved!"));
+    EXPECT_EQ(Entries(), QStringList{"Rome.civ"});
+
+    const OpenAnswer opened = OpenCivFile(Path(QStringLiteral("rome.CIV")));
+    ASSERT_TRUE(opened.file.has_value());
+    EXPECT_EQ(opened.file->path, rome);
+    EXPECT_EQ(opened.file->name, QStringLiteral("ROME"));
+    EXPECT_EQ(opened.file->ids, std::vector<std::int32_t>{16});
+}
+#endif
+
+} // namespace
+} // namespace civ::test
