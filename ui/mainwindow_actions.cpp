@@ -1,10 +1,10 @@
 // The window's commands: each defined once, with its keys, and the context
 // menu built from them.
 
+#include "civio/recovery.h"
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
-#include "civio/recovery.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -2,8 +2,8 @@
 // civilizations folder and the recent files. Each entry opens its file as
 // Open does (LoadCivFile: the same checks, messages and one step).
 
-#include "ui/mainwindow.h"
 #include "civio/pathtext.h"
+#include "ui/mainwindow.h"
 #include "ui/quickopen.h"
 
 #include <QAction>
@@ -139,8 +139,8 @@ void CTarnvaleCivilizationEditorDlg::FillRecentFilesMenu(QMenu& menu) {
         }
     }
     menu.addSeparator();
-    QAction* clear = menu.addAction(QStringLiteral("&Clear Recent Files"), this,
-                                    [] { recentfiles::Clear(); });
+    QAction* clear =
+        menu.addAction(QStringLiteral("&Clear Recent Files"), this, [] { recentfiles::Clear(); });
     clear->setEnabled(!files.isEmpty());
 }
 

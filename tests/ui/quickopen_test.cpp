@@ -178,8 +178,14 @@ TEST_F(QuickOpenTest, RecentFilesKeepTheLastEightOnceEachAcrossRestarts) {
     TestWindow restarted;
     ASSERT_TRUE(ShowActive(restarted));
     const std::vector<SubEntry> entries = ReadSubmenu(restarted, "recentFilesMenu");
-    const QStringList newestFirst = {folder + "/Saved.civ", paths[5], paths[9], paths[8],
-                                     paths[7],              paths[6], paths[4], paths[3]};
+    const QStringList newestFirst = {folder + "/Saved.civ",
+                                     paths[5],
+                                     paths[9],
+                                     paths[8],
+                                     paths[7],
+                                     paths[6],
+                                     paths[4],
+                                     paths[3]};
     ASSERT_EQ(entries.size(), std::size_t(newestFirst.size()) + 2);
     for (qsizetype i = 0; i < newestFirst.size(); ++i) {
         SCOPED_TRACE(newestFirst[i].toStdString());
