@@ -1,7 +1,8 @@
-#include "app/activationfile.h"
 #include "app/application.h"
-#include "app/automationfactory.h"
-#include "app/sessionbus.h"
+#include "app/automation/dbus/activationfile.h"
+#include "app/automation/dbus/automationfactory.h"
+#include "app/automation/dbus/dbusservice.h"
+#include "app/automation/dbus/sessionbus.h"
 #include "privatebus.h"
 #include "testenv.h"
 #include "ui/mainwindow.h"
@@ -180,9 +181,23 @@ public:
     bool realBus = false; // the environment's bus, as the program finds it
 
 protected:
-    QDBusConnection SessionBus() override {
-        ++busRequests;
-        return realBus ? CTarnvaleCivilizationEditorApp::SessionBus() : m_bus;
+    // The build's own service, on the test's bus.
+    class Service : public CDBusAutomationService {
+    public:
+        Service(TestApp& app, CAutomationHost& host) : CDBusAutomationService(host), m_app(app) {}
+
+    protected:
+        QDBusConnection SessionBus() override {
+            ++m_app.busRequests;
+            return m_app.realBus ? CDBusAutomationService::SessionBus() : m_app.m_bus;
+        }
+
+    private:
+        TestApp& m_app;
+    };
+
+    std::unique_ptr<CAutomationService> MakeAutomationService(CAutomationHost& host) override {
+        return std::make_unique<Service>(*this, host);
     }
     void ShowMessage(const QString& text, QMessageBox::Icon icon) override {
         messages.emplace_back(text, icon);
