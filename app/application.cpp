@@ -1,6 +1,7 @@
 #include "app/application.h"
 
-#include "app/autoproxy.h"
+#include "app/automation/automationservice.h"
+#include "app/automation/autoproxy.h"
 #include "civ_version.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
@@ -199,7 +200,7 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
 
 int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
     CAutomationHost host(options.startedByAutomation);
-    const std::unique_ptr<CAutomationRun> automation =
+    const std::unique_ptr<CAutomationService> automation =
         StartAutomation(options.startedByAutomation, host);
     if (!automation) {
         return 1;
@@ -217,6 +218,28 @@ int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
         // Destroying the window clears the pointers of proxies still alive.
     }
     return 0;
+}
+
+std::unique_ptr<CAutomationService>
+CTarnvaleCivilizationEditorApp::StartAutomation(bool startedByAutomation, CAutomationHost& host) {
+    std::unique_ptr<CAutomationService> service = MakeAutomationService(host);
+    bool ready = service->Initialize();
+    if (ready && startedByAutomation) {
+        ready = service->RegisterAll();
+    } else if (ready) {
+        service->UpdateRegistryAll(); // its result does not matter
+    }
+    if (!ready) {
+        service.reset(); // withdrawn before the user is told
+        ShowMessage(AutomationFailedText(), QMessageBox::Warning);
+        return nullptr;
+    }
+    return service;
+}
+
+std::unique_ptr<CAutomationService>
+CTarnvaleCivilizationEditorApp::MakeAutomationService(CAutomationHost& host) {
+    return CreateAutomationService(host);
 }
 
 void CTarnvaleCivilizationEditorApp::ShowMessage(const QString& text, QMessageBox::Icon icon) {

@@ -7,12 +7,12 @@
 #include <memory>
 #include <optional>
 
-class QDBusConnection;
 class QDialog;
 
 namespace civ {
 
 class CAutomationHost;
+class CAutomationService;
 class CTarnvaleCivilizationEditorDlg;
 
 // What the command line asks for. The automation switches ("Embedding",
@@ -49,16 +49,6 @@ inline QString AutomationFailedText() {
         "OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
 }
 
-// What --help says of the automation switches.
-QString AutomationHelpText();
-
-// The automation service around one run of the window; destroying it ends
-// the service.
-class CAutomationRun {
-public:
-    virtual ~CAutomationRun() = default;
-};
-
 // Start-up: reads the command line, sets up the automation service where
 // asked, runs the main window and returns when it closes. The program has one
 // window; its life is the program's.
@@ -74,20 +64,18 @@ public:
     int RunInstance(const StartupOptions& options);
 
 protected:
-    // Seams for the tests: the bus, the message box and the window's run.
-#if CIV_WITH_AUTOMATION
-    virtual QDBusConnection SessionBus();
-#endif
+    // Seams for the tests: the automation service (the build's backend), the
+    // message box and the window's run.
+    virtual std::unique_ptr<CAutomationService> MakeAutomationService(CAutomationHost& host);
     virtual void ShowMessage(const QString& text, QMessageBox::Icon icon);
     virtual void RunModal(CTarnvaleCivilizationEditorDlg& dialog);
 
 private:
-    // Sets up the automation service before the window runs: on the session
-    // bus in automation_dbus.cpp, or none in automation_none.cpp (a build
-    // without it). Nothing, once the reason is shown, when a copy started by
-    // automation cannot serve its client.
-    std::unique_ptr<CAutomationRun> StartAutomation(bool startedByAutomation,
-                                                    CAutomationHost& host);
+    // Sets up the automation service before the window runs. Nothing, once
+    // the reason is shown, when it cannot (a copy started by automation that
+    // cannot serve its client).
+    std::unique_ptr<CAutomationService> StartAutomation(bool startedByAutomation,
+                                                        CAutomationHost& host);
 
     int& m_argc;
     char** m_argv;

@@ -94,12 +94,8 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     connect(this, &QDialog::finished, this, &CTarnvaleCivilizationEditorDlg::KeepUnsavedWork);
 }
 
-CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() {
-    // A proxy may outlive the window.
-    if (m_pAutoProxy != nullptr && m_pfnUnlinkAutoProxy != nullptr) {
-        m_pfnUnlinkAutoProxy(m_pAutoProxy);
-    }
-}
+// A proxy that outlives the window sees its guarded pointer to it cleared.
+CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() = default;
 
 void CTarnvaleCivilizationEditorDlg::CreateControls() {
     // Created in the template's order, which is also the tab order.
@@ -201,7 +197,7 @@ CTarnvaleCivilizationEditorDlg::PlaceButton(QPushButton* button, int id,
 }
 
 bool CTarnvaleCivilizationEditorDlg::HideIfAutomated() {
-    if (m_pAutoProxy != nullptr) {
+    if (!m_pAutoProxy.isNull()) {
         hide();
         return false;
     }

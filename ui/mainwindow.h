@@ -6,9 +6,11 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -79,11 +81,18 @@ public:
     QUndoStack& History() const { return m_pDocument->History(); }
     bool HasUnsavedChanges() const { return m_pDocument->HasUnsavedChanges(); }
 
-    // Set by the automation proxy that serves this window; null when none.
-    CTarnvaleCivilizationEditorDlgAutoProxy* m_pAutoProxy = nullptr;
-    // Set by the proxy with m_pAutoProxy: the destructor calls it so no proxy
-    // keeps a pointer to a window that is gone (ui/ knows the proxy by name only).
-    void (*m_pfnUnlinkAutoProxy)(CTarnvaleCivilizationEditorDlgAutoProxy*) = nullptr;
+    // The newest live automation proxy serving this window, or null; linked
+    // by the proxies themselves (app/automation). A guarded pointer, so a proxy
+    // that goes never leaves it dangling (ui/ knows the proxy by name only).
+    const QPointer<CTarnvaleCivilizationEditorDlgAutoProxy>& AutoProxy() const {
+        return m_pAutoProxy;
+    }
+    void SetAutoProxy(QPointer<CTarnvaleCivilizationEditorDlgAutoProxy> proxy) {
+        m_pAutoProxy = std::move(proxy);
+    }
+
+private:
+    QPointer<CTarnvaleCivilizationEditorDlgAutoProxy> m_pAutoProxy;
 
 protected:
     // Seams for the tests: what would be shown to the user.

@@ -1,4 +1,4 @@
-#include "app/automationfactory.h"
+#include "app/automation/dbus/automationfactory.h"
 #include "testenv.h"
 
 #include <QCoreApplication>

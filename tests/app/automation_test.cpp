@@ -1,8 +1,8 @@
 // The real program on a private session bus: which start serves clients, what
 // a client can do with its object, and when the copy ends.
 
-#include "app/activationfile.h"
-#include "app/automationfactory.h"
+#include "app/automation/dbus/activationfile.h"
+#include "app/automation/dbus/automationfactory.h"
 #include "privatebus.h"
 
 #include <QCoreApplication>

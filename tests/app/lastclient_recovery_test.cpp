@@ -1,7 +1,7 @@
 // The last automation client leaving closes the window at once; unsaved work
 // goes to the recovery file as on every other close.
 
-#include "app/autoproxy.h"
+#include "app/automation/autoproxy.h"
 #include "civio/recovery.h"
 #include "testenv.h"
 #include "ui/testwindow.h"

@@ -2,7 +2,7 @@
 // hiding, and what its last release does.
 
 #include "app/application.h"
-#include "app/autoproxy.h"
+#include "app/automation/autoproxy.h"
 #include "ui/testwindow.h"
 
 #include <QApplication>
@@ -24,8 +24,8 @@ TEST(AutomationLifetime, EveryWayOfClosingOnlyHidesWhileAClientHolds) {
     host.SetMainWindow(&w);
     QSignalSpy finished(&w, &QDialog::finished);
     auto proxy = std::make_unique<Proxy>(host);
-    ASSERT_EQ(w.m_pAutoProxy, proxy.get());
-    ASSERT_EQ(proxy->m_pDialog, &w);
+    ASSERT_EQ(w.AutoProxy().data(), proxy.get());
+    ASSERT_EQ(proxy->Dialog(), &w);
 
     for (const CloseWay& way : CloseWays()) {
         w.show();
@@ -33,12 +33,12 @@ TEST(AutomationLifetime, EveryWayOfClosingOnlyHidesWhileAClientHolds) {
         way.close(w);
         EXPECT_FALSE(w.isVisible()) << way.name;
         EXPECT_EQ(finished.count(), 0) << way.name;
-        EXPECT_EQ(w.m_pAutoProxy, proxy.get()) << way.name;
+        EXPECT_EQ(w.AutoProxy().data(), proxy.get()) << way.name;
     }
 
     // The last release of a copy started by automation ends the window's run.
     proxy.reset();
-    EXPECT_EQ(w.m_pAutoProxy, nullptr);
+    EXPECT_EQ(w.AutoProxy().data(), nullptr);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(host.UserControl());
 }
@@ -94,7 +94,7 @@ TEST(AutomationLifetime, LastReleaseInAUserStartedCopyOnlyUnlinks) {
     w.show();
     auto proxy = std::make_unique<Proxy>(host);
     proxy.reset();
-    EXPECT_EQ(w.m_pAutoProxy, nullptr);
+    EXPECT_EQ(w.AutoProxy().data(), nullptr);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(finished.count(), 0);
 
@@ -110,8 +110,8 @@ TEST(AutomationLifetime, AWindowThatGoesFirstClearsEveryProxysPointer) {
     auto first = std::make_unique<Proxy>(host);
     auto second = std::make_unique<Proxy>(host);
     w.reset();
-    EXPECT_EQ(first->m_pDialog, nullptr);
-    EXPECT_EQ(second->m_pDialog, nullptr);
+    EXPECT_EQ(first->Dialog(), nullptr);
+    EXPECT_EQ(second->Dialog(), nullptr);
     EXPECT_EQ(host.MainWindow(), nullptr);
     // Releasing them later touches no window (the sanitizer would tell).
     second.reset();
@@ -120,7 +120,7 @@ TEST(AutomationLifetime, AWindowThatGoesFirstClearsEveryProxysPointer) {
 
     // A proxy made with no window serves none.
     Proxy orphan(host);
-    EXPECT_EQ(orphan.m_pDialog, nullptr);
+    EXPECT_EQ(orphan.Dialog(), nullptr);
 }
 
 TEST(AutomationLifetime, ASecondProxyKeepsTheWindowHidingUntilTheLastGoes) {
@@ -133,19 +133,19 @@ TEST(AutomationLifetime, ASecondProxyKeepsTheWindowHidingUntilTheLastGoes) {
         w.show();
         auto older = std::make_unique<Proxy>(host);
         auto newer = std::make_unique<Proxy>(host);
-        EXPECT_EQ(w.m_pAutoProxy, newer.get()); // the window points at the newest
+        EXPECT_EQ(w.AutoProxy().data(), newer.get()); // the window points at the newest
 
         std::unique_ptr<Proxy>& firstGone = newestFirst ? newer : older;
         std::unique_ptr<Proxy>& lastGone = newestFirst ? older : newer;
         firstGone.reset();
-        EXPECT_EQ(w.m_pAutoProxy, lastGone.get());
+        EXPECT_EQ(w.AutoProxy().data(), lastGone.get());
         EXPECT_EQ(finished.count(), 0);
         w.close();
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(finished.count(), 0);
 
         lastGone.reset();
-        EXPECT_EQ(w.m_pAutoProxy, nullptr);
+        EXPECT_EQ(w.AutoProxy().data(), nullptr);
         EXPECT_EQ(finished.count(), 1);
     }
 }

@@ -1,7 +1,9 @@
-#include "app/activationfile.h"
 #include "app/application.h"
-#include "app/automationfactory.h"
-#include "app/sessionbus.h"
+#include "app/automation/autoproxy.h"
+#include "app/automation/dbus/activationfile.h"
+#include "app/automation/dbus/automationfactory.h"
+#include "app/automation/dbus/dbusservice.h"
+#include "app/automation/dbus/sessionbus.h"
 #include "privatebus.h"
 #include "testenv.h"
 #include "ui/mainwindow.h"
@@ -178,16 +180,38 @@ public:
     int windowRuns = 0;
     std::function<void(CTarnvaleCivilizationEditorDlg&)> whileRunning;
     bool realBus = false; // the environment's bus, as the program finds it
+    // Another backend in place of the build's own on the test's bus.
+    std::function<std::unique_ptr<CAutomationService>(CAutomationHost&)> makeService;
+    std::vector<std::string> steps; // the messages and the window's run, in order
 
 protected:
-    QDBusConnection SessionBus() override {
-        ++busRequests;
-        return realBus ? CTarnvaleCivilizationEditorApp::SessionBus() : m_bus;
+    // The build's own service, on the test's bus.
+    class Service : public CDBusAutomationService {
+    public:
+        Service(TestApp& app, CAutomationHost& host) : CDBusAutomationService(host), m_app(app) {}
+
+    protected:
+        QDBusConnection SessionBus() override {
+            ++m_app.busRequests;
+            return m_app.realBus ? CDBusAutomationService::SessionBus() : m_app.m_bus;
+        }
+
+    private:
+        TestApp& m_app;
+    };
+
+    std::unique_ptr<CAutomationService> MakeAutomationService(CAutomationHost& host) override {
+        if (makeService) {
+            return makeService(host);
+        }
+        return std::make_unique<Service>(*this, host);
     }
     void ShowMessage(const QString& text, QMessageBox::Icon icon) override {
+        steps.push_back("message");
         messages.emplace_back(text, icon);
     }
     void RunModal(CTarnvaleCivilizationEditorDlg& dialog) override {
+        steps.push_back("window");
         ++windowRuns;
         if (whileRunning) {
             whileRunning(dialog);
@@ -231,6 +255,63 @@ TEST_F(StartupWithData, AutomationStartWithoutTheBusShowsTheFailureAndNoWindow) 
     EXPECT_EQ(app.messages[0].second, QMessageBox::Warning);
     EXPECT_EQ(app.windowRuns, 0);
     EXPECT_FALSE(QFile::exists(ActivationFile()));
+}
+
+// What start-up asks of any backend, and in which order: one of the two
+// registrations, the window, then the service's end once the window is gone.
+TEST(Startup, DrivesTheAutomationServiceOneWayForEveryBackend) {
+    class Recording : public CAutomationService {
+    public:
+        Recording(std::vector<std::string>& steps, CAutomationHost& host, bool initializes,
+                  bool registers)
+            : m_steps(steps), m_host(host), m_initializes(initializes), m_registers(registers) {}
+        ~Recording() override {
+            m_steps.push_back(m_host.MainWindow() == nullptr ? "end" : "end with the window");
+        }
+        bool Initialize() override {
+            m_steps.push_back("initialize");
+            return m_initializes;
+        }
+        bool RegisterAll() override {
+            m_steps.push_back("register");
+            return m_registers;
+        }
+        void UpdateRegistryAll() override { m_steps.push_back("update registry"); }
+
+    private:
+        std::vector<std::string>& m_steps;
+        CAutomationHost& m_host;
+        bool m_initializes, m_registers;
+    };
+    const struct {
+        bool automation, initializes, registers;
+        int exitCode;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {false, true, true, 0, {"initialize", "update registry", "window", "end"}},
+        {true, true, true, 0, {"initialize", "register", "window", "end"}},
+        {true, true, false, 1, {"initialize", "register", "end", "message"}},
+        {true, false, true, 1, {"initialize", "end", "message"}},
+        {false, false, true, 1, {"initialize", "end", "message"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.automation ? "automation" : "user") << " start, initializes "
+                     << c.initializes << ", registers " << c.registers);
+        TestApp app(NoBus());
+        app.makeService = [&](CAutomationHost& host) {
+            return std::make_unique<Recording>(app.steps, host, c.initializes, c.registers);
+        };
+        StartupOptions options;
+        options.startedByAutomation = c.automation;
+        EXPECT_EQ(app.RunInstance(options), c.exitCode);
+        EXPECT_EQ(app.steps, c.steps);
+        EXPECT_EQ(app.busRequests, 0);
+        if (c.exitCode != 0) {
+            ASSERT_EQ(app.messages.size(), 1u);
+            EXPECT_EQ(app.messages[0].first, AutomationFailedText());
+        }
+    }
 }
 
 TEST(SessionBus, IsFoundAsTheBusLibraryFindsItButNeverLaunched) {

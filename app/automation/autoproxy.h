@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <vector>
 
@@ -10,7 +11,7 @@ class CTarnvaleCivilizationEditorDlgAutoProxy;
 
 // What the automation objects of one running copy share: the main window they
 // serve and the count of live objects that keeps the copy alive. It knows no
-// bus, so tests link proxies and windows without one.
+// backend, so tests link proxies and windows without one.
 class CAutomationHost {
 public:
     explicit CAutomationHost(bool startedByAutomation);
@@ -36,39 +37,36 @@ private:
     CTarnvaleCivilizationEditorDlgAutoProxy*
     NewestLinkedTo(const CTarnvaleCivilizationEditorDlg* window,
                    const CTarnvaleCivilizationEditorDlgAutoProxy* except) const;
-    void WindowGone(const CTarnvaleCivilizationEditorDlg* window);
     void EndAutomatedRun();
 
     QPointer<CTarnvaleCivilizationEditorDlg> m_pMainWnd;
+    // Each proxy is here from its constructor to its destructor.
     std::vector<CTarnvaleCivilizationEditorDlgAutoProxy*> m_liveObjects; // oldest first
     bool m_bUserCtrl;
 };
 
-// The object an automation client holds. It offers nothing; while it lives,
-// closing the window only hides it, and when the last one goes in a copy that
-// automation started, the window closes and the program ends.
+// The object an automation client holds, whatever the backend: it offers
+// nothing; while it lives, closing the window only hides it, and when the last
+// one goes in a copy that automation started, the window closes and the
+// program ends. A backend makes one per client object and destroys it at the
+// client's last release.
 //
-// Several proxies of one copy (a client asking the factory twice) all point at
-// the window; the window points at the newest live one, so it keeps hiding
-// until the last is gone, and a window that goes first clears every proxy's
-// pointer to it.
-class CTarnvaleCivilizationEditorDlgAutoProxy {
+// Both links are guarded pointers, so neither side can point at the other once
+// it is gone. Several proxies of one copy (a client asking the factory twice)
+// all point at the window; the window points at the newest live one, so it
+// keeps hiding until the last is gone.
+class CTarnvaleCivilizationEditorDlgAutoProxy : public QObject {
+    Q_OBJECT
 public:
     explicit CTarnvaleCivilizationEditorDlgAutoProxy(CAutomationHost& host);
-    ~CTarnvaleCivilizationEditorDlgAutoProxy();
-    CTarnvaleCivilizationEditorDlgAutoProxy(const CTarnvaleCivilizationEditorDlgAutoProxy&) =
-        delete;
-    CTarnvaleCivilizationEditorDlgAutoProxy&
-    operator=(const CTarnvaleCivilizationEditorDlgAutoProxy&) = delete;
+    ~CTarnvaleCivilizationEditorDlgAutoProxy() override;
 
     // The window this proxy serves; null once that window is gone.
-    CTarnvaleCivilizationEditorDlg* m_pDialog = nullptr;
+    CTarnvaleCivilizationEditorDlg* Dialog() const;
 
 private:
-    // Called by the window's destructor through its unlink hook.
-    static void DialogGone(CTarnvaleCivilizationEditorDlgAutoProxy* proxy);
-
     CAutomationHost& m_host;
+    const QPointer<CTarnvaleCivilizationEditorDlg> m_pDialog;
 };
 
 } // namespace civ

@@ -1,4 +1,4 @@
-#include "app/sessionbus.h"
+#include "app/automation/dbus/sessionbus.h"
 
 #include <QFileInfo>
 

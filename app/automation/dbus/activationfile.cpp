@@ -1,4 +1,4 @@
-#include "app/activationfile.h"
+#include "app/automation/dbus/activationfile.h"
 
 #include "civfile/safefile.h"
 #include "civio/atomicwrite.h"

@@ -1,7 +1,7 @@
-#include "app/automationfactory.h"
+#include "app/automation/dbus/automationfactory.h"
 
-#include "app/activationfile.h"
-#include "app/autoproxy.h"
+#include "app/automation/autoproxy.h"
+#include "app/automation/dbus/activationfile.h"
 #include "classfactoryadaptor.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/autoproxy.h"
+#include "app/automation/autoproxy.h"
 
 #include "ui/mainwindow.h"
 
@@ -38,17 +38,9 @@ CAutomationHost::NewestLinkedTo(const CTarnvaleCivilizationEditorDlg* window,
                                 const CTarnvaleCivilizationEditorDlgAutoProxy* except) const {
     const auto it =
         std::find_if(m_liveObjects.rbegin(), m_liveObjects.rend(), [window, except](const auto* p) {
-            return p != except && p->m_pDialog == window;
+            return p != except && p->Dialog() == window;
         });
     return it == m_liveObjects.rend() ? nullptr : *it;
-}
-
-void CAutomationHost::WindowGone(const CTarnvaleCivilizationEditorDlg* window) {
-    for (CTarnvaleCivilizationEditorDlgAutoProxy* proxy : m_liveObjects) {
-        if (proxy->m_pDialog == window) {
-            proxy->m_pDialog = nullptr;
-        }
-    }
 }
 
 void CAutomationHost::EndAutomatedRun() {
@@ -67,27 +59,24 @@ void CAutomationHost::EndAutomatedRun() {
 
 CTarnvaleCivilizationEditorDlgAutoProxy::CTarnvaleCivilizationEditorDlgAutoProxy(
     CAutomationHost& host)
-    : m_host(host) {
+    : m_host(host), m_pDialog(host.MainWindow()) {
     m_host.Lock(this);
-    m_pDialog = m_host.MainWindow();
     if (m_pDialog != nullptr) {
-        m_pDialog->m_pAutoProxy = this;
-        m_pDialog->m_pfnUnlinkAutoProxy = &DialogGone;
+        m_pDialog->SetAutoProxy(this);
     }
 }
 
 CTarnvaleCivilizationEditorDlgAutoProxy::~CTarnvaleCivilizationEditorDlgAutoProxy() {
-    if (m_pDialog != nullptr && m_pDialog->m_pAutoProxy == this) {
+    if (m_pDialog != nullptr && m_pDialog->AutoProxy() == this) {
         // An older proxy of the same window, if any, takes over the link, so
         // the window keeps hiding until the last one goes.
-        m_pDialog->m_pAutoProxy = m_host.NewestLinkedTo(m_pDialog, this);
+        m_pDialog->SetAutoProxy(m_host.NewestLinkedTo(m_pDialog, this));
     }
     m_host.Unlock(this);
 }
 
-void CTarnvaleCivilizationEditorDlgAutoProxy::DialogGone(
-    CTarnvaleCivilizationEditorDlgAutoProxy* proxy) {
-    proxy->m_host.WindowGone(proxy->m_pDialog);
+CTarnvaleCivilizationEditorDlg* CTarnvaleCivilizationEditorDlgAutoProxy::Dialog() const {
+    return m_pDialog;
 }
 
 } // namespace civ

@@ -1,0 +1,25 @@
+// The one place that knows which backend this build has (CIV_AUTOMATION in
+// CMake, which compiles only that backend's folder).
+#include "app/automation/automationservice.h"
+
+#if defined(CIV_AUTOMATION_DBUS)
+#include "app/automation/dbus/dbusservice.h"
+using CBuiltAutomationService = civ::CDBusAutomationService;
+#elif defined(CIV_AUTOMATION_NONE)
+#include "app/automation/none/noservice.h"
+using CBuiltAutomationService = civ::CNoAutomationService;
+#else
+#error "No automation backend: configure with CIV_AUTOMATION"
+#endif
+
+namespace civ {
+
+std::unique_ptr<CAutomationService> CreateAutomationService(CAutomationHost& host) {
+    return std::make_unique<CBuiltAutomationService>(host);
+}
+
+QString AutomationHelpText() {
+    return CBuiltAutomationService::HelpText();
+}
+
+} // namespace civ

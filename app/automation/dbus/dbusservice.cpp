@@ -1,0 +1,46 @@
+#include "app/automation/dbus/dbusservice.h"
+
+#include "app/automation/dbus/automationfactory.h"
+#include "app/automation/dbus/sessionbus.h"
+
+#include <QDBusConnectionInterface>
+
+namespace civ {
+
+CDBusAutomationService::CDBusAutomationService(CAutomationHost& host) : m_host(host) {}
+
+CDBusAutomationService::~CDBusAutomationService() {
+    m_factory.reset();
+    if (m_bus && m_bus->isConnected()) {
+        // A round trip, so that replies already queued (the last Release's)
+        // reach the bus before the connection closes with the process.
+        m_bus->interface()->isServiceRegistered(m_bus->baseService());
+    }
+}
+
+bool CDBusAutomationService::RegisterAll() {
+    m_bus = SessionBus();
+    m_factory = std::make_unique<CAutomationFactory>(*m_bus, m_host);
+    if (!m_factory->RegisterAll()) {
+        m_factory.reset();
+        return false;
+    }
+    return true;
+}
+
+void CDBusAutomationService::UpdateRegistryAll() {
+    CAutomationFactory::UpdateRegistryAll();
+}
+
+QString CDBusAutomationService::HelpText() {
+    return QStringLiteral(
+        "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
+        "  serve an automation client on the session bus.");
+}
+
+QDBusConnection CDBusAutomationService::SessionBus() {
+    // Never the library's own lookup, which would launch a bus of its own.
+    return ConnectSessionBus();
+}
+
+} // namespace civ
