@@ -188,4 +188,14 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize)
     }
 }
 
+std::vector<std::filesystem::directory_entry> ListFolder(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::directory_entry> entries;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end;
+         !ec && it != end && entries.size() < kMaxFolderEntries; it.increment(ec)) {
+        entries.push_back(*it);
+    }
+    return entries;
+}
+
 } // namespace civ::civfile

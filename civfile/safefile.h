@@ -1,13 +1,16 @@
 #pragma once
 
-// Reading a whole file from outside without trusting what is there: only a
-// regular file is read (never a FIFO, a device or a directory, which could
-// block for ever or never end), from the one descriptor that was checked, and
-// never more than a cap. Failures are values, never exceptions.
+// Reading files and folders from outside without trusting what is there:
+// only a regular file is read (never a FIFO, a device or a directory, which
+// could block for ever or never end), from the one descriptor that was
+// checked, and never more than a cap; a folder is listed only so far.
+// Failures are values, never exceptions. The one way civfile/, the game
+// folder lookup and the window read the disk.
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace civ::civfile {
 
@@ -27,5 +30,14 @@ struct FileRead {
 };
 
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize);
+
+// Entries read from one folder at most: a hostile folder of millions cannot
+// stall the lookup or a save, and no game or civilizations folder comes near.
+inline constexpr std::size_t kMaxFolderEntries = 10000;
+
+// The first kMaxFolderEntries entries of `dir` in the order the system lists
+// them: as many as could be read before an error, none when it cannot be
+// opened. Throws only on allocation.
+std::vector<std::filesystem::directory_entry> ListFolder(const std::filesystem::path& dir);
 
 } // namespace civ::civfile

@@ -5,6 +5,7 @@
 #include "civfile/civname.h"
 #include "civfile/cp1252.h"
 #include "civfile/safefile.h"
+#include "ui/gamefolder.h"
 #include "ui/mainwindow.h"
 #include "ui/pathtext.h"
 
@@ -70,7 +71,7 @@ QString AsTheGameSeesIt(const QString& path) {
 } // namespace
 
 void CTarnvaleCivilizationEditorDlg::OnSave() {
-    WaitForGameFolder();
+    const QString civFolder = CivFolder();
     m_strCivName = m_editCivName->text();
     const civfile::NameCheck name = civfile::CheckNameForSaving(m_strCivName.toStdString());
     if (name.problem != civfile::NameProblem::None) {
@@ -81,7 +82,8 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
         return;
     }
     const QString fileName = m_strCivName + QStringLiteral(".civ");
-    if (!m_civFolderPath.empty() && !IsText(m_civFolderPath)) {
+    if (const std::filesystem::path& folder = m_gameFolder->CivFolderPath();
+        !folder.empty() && !IsText(folder)) {
         // Qt cannot name such a folder, so nothing could be written there.
         ShowMessage(QStringLiteral("Could not save \"%1\": the name of the game's civilizations "
                                    "folder is not valid text in the system's encoding. Choose "
@@ -90,7 +92,7 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
                     QMessageBox::Warning);
         return;
     }
-    const QString path = AsTheGameSeesIt(m_strCivFolder + fileName);
+    const QString path = AsTheGameSeesIt(civFolder + fileName);
     const std::vector<std::int32_t> ids = m_civ.IdsToSave();
     const auto bytes = civfile::EncodeCivFile(name.cp1252, ids);
     if (!bytes) {

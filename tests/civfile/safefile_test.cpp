@@ -1,4 +1,5 @@
 #include "civfile/safefile.h"
+#include "portable.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -55,6 +56,27 @@ TEST(SafeFile, AFileLargerThanItsReportedSizeIsReadToItsEnd) {
     ASSERT_EQ(read.status, FileReadStatus::Ok);
     EXPECT_NE(read.bytes.find("Name:"), std::string::npos);
     EXPECT_EQ(ReadRegularFile("/proc/self/status", 16).status, FileReadStatus::TooLarge);
+}
+
+// A folder is listed only so far, so a hostile one of millions of entries
+// cannot stall the lookup or a save; what is not a folder lists nothing.
+TEST(SafeFile, ListsAFolderOnlySoFar) {
+    const fs::path root = test::MakeTempFolder("civ-listfolder");
+    const fs::path big = root / "big";
+    fs::create_directory(big);
+    for (std::size_t i = 0; i <= kMaxFolderEntries; ++i) {
+        std::ofstream(big / std::to_string(i));
+    }
+    std::ofstream(root / "file") << "x";
+    ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
+    fs::create_directory_symlink("loop", root / "loop");
+
+    EXPECT_EQ(ListFolder(big).size(), kMaxFolderEntries);
+    EXPECT_EQ(ListFolder(root).size(), 4u);
+    for (const char* nothing : {"file", "fifo", "loop", "missing"}) {
+        EXPECT_TRUE(ListFolder(root / nothing).empty()) << nothing;
+    }
+    fs::remove_all(root);
 }
 
 } // namespace

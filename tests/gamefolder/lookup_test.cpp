@@ -1,4 +1,5 @@
-#include "civfile/civfolder.h"
+#include "gamefolder/layout.h"
+#include "gamefolder/lookup.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,7 +9,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 namespace {
 
 namespace fs = std::filesystem;
@@ -502,4 +503,4 @@ TEST(CivFolder, TheProcessEnvironmentIsRead) {
 }
 
 } // namespace
-} // namespace civ::civfile
+} // namespace civ::gamefolder

@@ -1,4 +1,4 @@
-#include "civfile/casepath.h"
+#include "gamefolder/casepath.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,6 +76,15 @@ TEST_F(CasePath, PrefersTheSpellingThatLeadsSomewhere) {
     }
 }
 
+// Windows folds the Windows-1252 letters too, so the game sees one folder.
+TEST_F(CasePath, MatchesAccentedLettersAsWindowsDoes) {
+    fs::create_directories(root / "\xC3\x89T\xC3\x89" / "\xC5\x92uvres"); // ÉTÉ/Œuvres
+    const std::vector<std::string> parts = {"\xC3\xA9t\xC3\xA9", "\xC5\x93UVRES"};
+    const CaseMatch match = MatchPathIgnoringCase(root, parts);
+    EXPECT_TRUE(match.complete);
+    EXPECT_EQ(match.path, root / "\xC3\x89T\xC3\x89" / "\xC5\x92uvres");
+}
+
 TEST_F(CasePath, AHundredThousandPartsThroughALinkLoopFinish) {
     // Every part exists (a -> .), in two spellings, so each level could
     // branch; the matching stays linear and stops where the system would.
@@ -88,4 +97,4 @@ TEST_F(CasePath, AHundredThousandPartsThroughALinkLoopFinish) {
 }
 
 } // namespace
-} // namespace civ::civfile
+} // namespace civ::gamefolder
