@@ -12,9 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SafeFile, ReadsOnlyWholeRegularFilesWithinTheCap) {
-    std::string pattern = (fs::temp_directory_path() / "safefile-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
+    const fs::path root = test::MakeTempFolder("safefile");
     std::ofstream(root / "ten", std::ios::binary) << "0123456789";
     std::ofstream(root / "empty", std::ios::binary);
     ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);

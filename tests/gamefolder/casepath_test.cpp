@@ -1,6 +1,6 @@
 #include "gamefolder/casepath.h"
+#include "portable.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -13,11 +13,7 @@ namespace fs = std::filesystem;
 
 class CasePath : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "casepath-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
+    void SetUp() override { root = test::MakeTempFolder("casepath"); }
     void TearDown() override { fs::remove_all(root); }
 
     fs::path root;
