@@ -21,13 +21,13 @@ std::optional<fs::path> FindCaseVariant(const fs::path& folder, std::string_view
             return std::nullopt;
         }
         std::optional<fs::path> best;
-        for (const fs::directory_entry& entry : ListFolder(where)) {
+        ScanFolder(where, [&](const fs::directory_entry& entry) {
             const std::string candidate = PathToUtf8(entry.path().filename());
             if (SameNameIgnoringCase(candidate, name) && entry.is_regular_file(ec) &&
                 (!best || candidate < PathToUtf8(best->filename()))) {
                 best = folder / entry.path().filename();
             }
-        }
+        });
         return best;
     } catch (const std::exception&) {
         // Only allocation, or a name the system cannot convert.

@@ -188,14 +188,14 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize)
     }
 }
 
-std::vector<std::filesystem::directory_entry> ListFolder(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::directory_entry> entries;
+void ScanFolder(const std::filesystem::path& dir,
+                const std::function<void(const std::filesystem::directory_entry&)>& visit) {
     std::error_code ec;
+    std::size_t seen = 0;
     for (std::filesystem::directory_iterator it(dir, ec), end;
-         !ec && it != end && entries.size() < kMaxFolderEntries; it.increment(ec)) {
-        entries.push_back(*it);
+         !ec && it != end && seen < kMaxFolderEntries; it.increment(ec), ++seen) {
+        visit(*it);
     }
-    return entries;
 }
 
 } // namespace civ::civfile

@@ -9,8 +9,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace civ::civfile {
 
@@ -35,9 +35,10 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize)
 // stall the lookup or a save, and no game or civilizations folder comes near.
 inline constexpr std::size_t kMaxFolderEntries = 10000;
 
-// The first kMaxFolderEntries entries of `dir` in the order the system lists
-// them: as many as could be read before an error, none when it cannot be
-// opened. Throws only on allocation.
-std::vector<std::filesystem::directory_entry> ListFolder(const std::filesystem::path& dir);
+// Hands `visit` each of the first kMaxFolderEntries entries of `dir`, in the
+// order the system lists them: as many as could be read before an error,
+// none when it cannot be opened. Throws only what `visit` throws.
+void ScanFolder(const std::filesystem::path& dir,
+                const std::function<void(const std::filesystem::directory_entry&)>& visit);
 
 } // namespace civ::civfile

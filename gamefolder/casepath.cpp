@@ -52,13 +52,13 @@ std::vector<std::string> Spellings(const Native& dir, const std::string& name, b
         }
     }
     std::vector<std::string> others;
-    for (const fs::directory_entry& entry : civfile::ListFolder(fs::path(dir))) {
+    civfile::ScanFolder(fs::path(dir), [&](const fs::directory_entry& entry) {
         std::string candidate = PathToUtf8(entry.path().filename());
         if (candidate != name && civfile::SameNameIgnoringCase(candidate, name) &&
             IsDirectory(entry.path())) {
             others.push_back(std::move(candidate));
         }
-    }
+    });
     std::sort(others.begin(), others.end());
     found.insert(found.end(), others.begin(), others.end());
     return found;

@@ -46,11 +46,11 @@ bool FolderSet::Insert(const fs::path& folder) {
 
 std::vector<fs::path> Subfolders(const fs::path& dir) {
     std::vector<fs::path> folders;
-    for (const fs::directory_entry& entry : civfile::ListFolder(dir)) {
+    civfile::ScanFolder(dir, [&](const fs::directory_entry& entry) {
         if (IsDirectory(entry.path())) {
             folders.push_back(entry.path());
         }
-    }
+    });
     std::sort(folders.begin(), folders.end());
     return folders;
 }
@@ -58,7 +58,7 @@ std::vector<fs::path> Subfolders(const fs::path& dir) {
 std::vector<fs::path> FilesEndingIn(const fs::path& dir,
                                     std::initializer_list<std::string_view> endings) {
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : civfile::ListFolder(dir)) {
+    civfile::ScanFolder(dir, [&](const fs::directory_entry& entry) {
         const std::string name = civfile::PathToUtf8(entry.path().filename());
         for (std::string_view ending : endings) {
             if (name.size() > ending.size() && name.ends_with(ending)) {
@@ -66,7 +66,7 @@ std::vector<fs::path> FilesEndingIn(const fs::path& dir,
                 break;
             }
         }
-    }
+    });
     std::sort(files.begin(), files.end());
     return files;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the lookup reads of the disk, in one place: whether a path is a
-// folder, a folder's identity, its entries (civfile's bounded ListFolder)
+// folder, a folder's identity, its entries (civfile's bounded ScanFolder)
 // and the few files it reads (regular files only, capped). Every call takes
 // an error_code: link loops and unreadable places count as missing.
 

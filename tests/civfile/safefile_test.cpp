@@ -69,10 +69,15 @@ TEST(SafeFile, ListsAFolderOnlySoFar) {
     ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
     fs::create_directory_symlink("loop", root / "loop");
 
-    EXPECT_EQ(ListFolder(big).size(), kMaxFolderEntries);
-    EXPECT_EQ(ListFolder(root).size(), 4u);
+    const auto count = [](const fs::path& dir) {
+        std::size_t entries = 0;
+        ScanFolder(dir, [&](const fs::directory_entry&) { ++entries; });
+        return entries;
+    };
+    EXPECT_EQ(count(big), kMaxFolderEntries);
+    EXPECT_EQ(count(root), 4u);
     for (const char* nothing : {"file", "fifo", "loop", "missing"}) {
-        EXPECT_TRUE(ListFolder(root / nothing).empty()) << nothing;
+        EXPECT_EQ(count(root / nothing), 0u) << nothing;
     }
     fs::remove_all(root);
 }
