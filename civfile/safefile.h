@@ -4,8 +4,8 @@
 // only a regular file is read (never a FIFO, a device or a directory, which
 // could block for ever or never end), from the one descriptor that was
 // checked, and never more than a cap; a folder is listed only so far.
-// Failures are values, never exceptions. The one way civfile/, the game
-// folder lookup and the window read the disk.
+// Failures are values, never exceptions. civfile/, the game folder lookup
+// and the window read what comes from outside through these.
 
 #include <cstddef>
 #include <filesystem>
