@@ -3,9 +3,9 @@
 // the same lookup on an empty home and a plain read of the same registry
 // files on one thread (the bytes alone, no search).
 
-#include "civfile/civfolder.h"
 #include "civfile/safefile.h"
 #include "fakehome.h"
+#include "gamefolder/lookup.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -40,8 +40,8 @@ const Homes& TheHomes() {
     return homes;
 }
 
-civ::civfile::FolderEnvironment EnvFor(const fs::path& home) {
-    civ::civfile::FolderEnvironment env;
+civ::gamefolder::FolderEnvironment EnvFor(const fs::path& home) {
+    civ::gamefolder::FolderEnvironment env;
     env.home = home.string();
     return env;
 }
@@ -49,9 +49,9 @@ civ::civfile::FolderEnvironment EnvFor(const fs::path& home) {
 void BM_LookupSteamHome(benchmark::State& state) {
     const Homes& homes = TheHomes();
     const auto env = EnvFor(homes.root / "steam");
-    civ::civfile::FindCivFolder(env); // the page cache warm
+    civ::gamefolder::FindCivFolder(env); // the page cache warm
     for (auto _ : state) {
-        const auto found = civ::civfile::FindGameInstallations(env);
+        const auto found = civ::gamefolder::FindGameInstallations(env);
         if (found.empty() || !fs::equivalent(found.front().gameFolder, homes.game)) {
             state.SkipWithError("the lookup missed the game");
             break;
@@ -64,7 +64,7 @@ BENCHMARK(BM_LookupSteamHome)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_LookupEmptyHome(benchmark::State& state) {
     const auto env = EnvFor(TheHomes().root / "empty");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(civ::civfile::FindGameInstallations(env));
+        benchmark::DoNotOptimize(civ::gamefolder::FindGameInstallations(env));
     }
 }
 BENCHMARK(BM_LookupEmptyHome)->Unit(benchmark::kMillisecond)->UseRealTime();

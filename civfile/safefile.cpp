@@ -188,4 +188,14 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize)
     }
 }
 
+void ScanFolder(const std::filesystem::path& dir,
+                const std::function<void(const std::filesystem::directory_entry&)>& visit) {
+    std::error_code ec;
+    std::size_t seen = 0;
+    for (std::filesystem::directory_iterator it(dir, ec), end;
+         !ec && it != end && seen < kMaxFolderEntries; it.increment(ec), ++seen) {
+        visit(*it);
+    }
+}
+
 } // namespace civ::civfile

@@ -1,12 +1,15 @@
 #pragma once
 
-// Reading a whole file from outside without trusting what is there: only a
-// regular file is read (never a FIFO, a device or a directory, which could
-// block for ever or never end), from the one descriptor that was checked, and
-// never more than a cap. Failures are values, never exceptions.
+// Reading files and folders from outside without trusting what is there:
+// only a regular file is read (never a FIFO, a device or a directory, which
+// could block for ever or never end), from the one descriptor that was
+// checked, and never more than a cap; a folder is listed only so far.
+// Failures are values, never exceptions. civfile/, the game folder lookup
+// and the window read what comes from outside through these.
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace civ::civfile {
@@ -27,5 +30,15 @@ struct FileRead {
 };
 
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize);
+
+// Entries read from one folder at most: a hostile folder of millions cannot
+// stall the lookup or a save, and no game or civilizations folder comes near.
+inline constexpr std::size_t kMaxFolderEntries = 10000;
+
+// Hands `visit` each of the first kMaxFolderEntries entries of `dir`, in the
+// order the system lists them: as many as could be read before an error,
+// none when it cannot be opened. Throws only what `visit` throws.
+void ScanFolder(const std::filesystem::path& dir,
+                const std::function<void(const std::filesystem::directory_entry&)>& visit);
 
 } // namespace civ::civfile

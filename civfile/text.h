@@ -1,6 +1,6 @@
 #pragma once
 
-// Small text helpers shared inside civfile/.
+// Small text helpers shared by civfile/ and the game folder lookup.
 
 #include <algorithm>
 #include <string>

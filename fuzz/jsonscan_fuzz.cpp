@@ -1,6 +1,6 @@
 // The JSON string finder (Heroic's settings and game lists) on any text.
 
-#include "civfile/jsonscan.h"
+#include "gamefolder/jsonscan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    (void)civ::civfile::FindJsonStrings(text, "install_path");
+    (void)civ::gamefolder::FindJsonStrings(text, "install_path");
     return 0;
 }

@@ -1,6 +1,6 @@
 // Steam's key-value reader (libraryfolders.vdf) on any text.
 
-#include "civfile/keyvalues.h"
+#include "gamefolder/keyvalues.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    (void)civ::civfile::ParseKeyValues(text);
-    (void)civ::civfile::SteamLibraryPaths(text);
+    (void)civ::gamefolder::ParseKeyValues(text);
+    (void)civ::gamefolder::SteamLibraryPaths(text);
     return 0;
 }

@@ -1,6 +1,6 @@
 // The YAML value reader (Lutris's game files, Bottles' bottle.yml) on any text.
 
-#include "civfile/yamlscan.h"
+#include "gamefolder/yamlscan.h"
 
 #include <array>
 #include <cstddef>
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     static constexpr std::array<std::string_view, 2> kPrefix = {"game", "prefix"};
     static constexpr std::array<std::string_view, 1> kPath = {"Path"};
-    (void)civ::civfile::ReadYamlScalar(text, kPrefix);
-    (void)civ::civfile::ReadYamlScalar(text, kPath);
+    (void)civ::gamefolder::ReadYamlScalar(text, kPrefix);
+    (void)civ::gamefolder::ReadYamlScalar(text, kPath);
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Windows builds, tested under Wine in throw-away prefixes.
-#   scripts/test-windows.sh           cross-builds catalog/ and civfile/ and
-#                                     their tests (build-windows/core) and runs them
+#   scripts/test-windows.sh           cross-builds catalog/, civfile/, gamefolder/
+#                                     and their tests (build-windows/core) and runs them
 #   scripts/test-windows.sh --editor  runs the editor's tests against the
 #                                     portable build (scripts/build-windows.sh
 #                                     makes it), then the smoke test of the zip

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/civilization.h"
-#include "civfile/civfolder.h"
+#include "gamefolder/lookup.h"
 #include "ui/civdocument.h"
 
 #include <QDialog>
@@ -27,7 +27,7 @@ class QUndoStack;
 namespace civ {
 
 struct CivFolderListing;
-class CGameFolderSearch;
+class CGameFolder;
 class CPictureFace;
 class CTarnvaleCivilizationEditorDlgAutoProxy;
 
@@ -74,7 +74,7 @@ public:
     // The game folder (mainwindow_gamefolder.cpp). Both wait for the lookup
     // where it still runs; CivFolder() is empty when the game was not found.
     const QString& CivFolder();
-    const std::vector<civfile::GameInstallation>& GameInstallations();
+    const std::vector<gamefolder::GameInstallation>& GameInstallations();
 
     // The history of the civilization: each change is one step; Save and
     // Open mark the state the files hold.
@@ -179,20 +179,14 @@ private:
 
     int m_nCategory = 0;  // the drop-down's index, a row of kCategoryLabels
     QString m_strCivName; // the name field's text, taken when saving
-    QString m_strCivFolder;
 
-    // The game folder: the lookup runs on a worker; Save, Open and the menu
-    // wait for its answer (mainwindow_gamefolder.cpp).
-    void WaitForGameFolder();
-    void TakeGameFolderAnswer();
+    // The game folder (mainwindow_gamefolder.cpp): m_gameFolder looks for it
+    // on a worker; Save, Open and the menu ask it, waiting for its answer.
     void ChooseGameFolder(const QString& folder);
     void OnOtherGameFolder();
     void OnShowCivFolder();
     void RefreshSaveToolTip();
-    CGameFolderSearch* m_gameFolderSearch = nullptr;
-    std::vector<civfile::GameInstallation> m_installations;
-    std::filesystem::path m_civFolderPath; // m_strCivFolder as the system names it
-    QString m_strChosenGameFolder;         // this run's choice, also where it cannot be stored
+    CGameFolder* m_gameFolder = nullptr;
 };
 
 } // namespace civ

@@ -2,6 +2,7 @@
 
 #include "civio/civfileio.h"
 #include "civio/recovery.h"
+#include "ui/gamefolder.h"
 #include "ui/mainwindow.h"
 #include "ui/quickopen.h"
 
@@ -21,10 +22,10 @@ QMessageBox::Icon IconOf(FileMessageKind kind) {
 } // namespace
 
 void CTarnvaleCivilizationEditorDlg::OnSave() {
-    WaitForGameFolder();
+    CivFolder(); // waits for the game folder's answer
     m_strCivName = m_editCivName->text();
     const SaveAnswer answer =
-        SaveCivFile(m_civFolderPath, m_strCivName, Civilization().IdsToSave());
+        SaveCivFile(m_gameFolder->CivFolderPath(), m_strCivName, Civilization().IdsToSave());
     if (answer.saved) {
         m_pDocument->MarkSaved();
         recentfiles::Note(answer.path);

@@ -1,5 +1,7 @@
 #include "ui/settings.h"
 
+#include "civio/userfolders.h"
+
 #include <QDir>
 
 namespace civ {
@@ -26,6 +28,22 @@ std::unique_ptr<QSettings> OpenUserSettings() {
     }
     return std::make_unique<QSettings>(QString::fromLatin1(kSettingsOrganization),
                                        QString::fromLatin1(kSettingsApplication));
+}
+
+QString SettingsFilePath() {
+#ifdef _WIN32
+    return QSettings(QString::fromLatin1(kSettingsOrganization),
+                     QString::fromLatin1(kSettingsApplication))
+        .fileName();
+#else
+    // Named without opening it: the file may be what keeps the settings from
+    // opening.
+    const QString folder = XdgUserFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    return folder.isEmpty() ? QString()
+                            : folder + QStringLiteral("/%1/%2.conf")
+                                           .arg(QString::fromLatin1(kSettingsOrganization),
+                                                QString::fromLatin1(kSettingsApplication));
+#endif
 }
 
 } // namespace civ

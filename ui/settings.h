@@ -15,4 +15,7 @@ bool SettingsHaveAHome();
 // The settings, or null where there is no home to keep them in.
 std::unique_ptr<QSettings> OpenUserSettings();
 
+// Where the settings are kept, for a message that names the file.
+QString SettingsFilePath();
+
 } // namespace civ

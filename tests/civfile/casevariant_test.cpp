@@ -1,4 +1,5 @@
 #include "civfile/casevariant.h"
+#include "portable.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,38 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(CaseVariant, ComparesNamesAsWindowsDoes) {
-    const struct {
-        std::string a, b;
-        bool same;
-    } cases[] = {
-        {"Rome.civ", "ROME.civ", true},
-        {"rome.CIV", "Rome.civ", true},
-        {"Caf\xC3\xA9.civ", "CAF\xC3\x89.civ", true},                   // é, É
-        {"\xC5\xA1\xC5\x93\xC3\xBF", "\xC5\xA0\xC5\x92\xC5\xB8", true}, // šœÿ, ŠŒŸ
-        {"\xC3\xB7", "\xC3\x97", false},                                // ÷ is no letter of ×
-        {"Rome.civ", "Rom.civ", false},
-        {"Rome.civ", "Rome.civ ", false},
-        {"Rome", "Romé", false},
-        // Bytes that are no UTF-8 compare exactly, and never as a letter.
-        {"R\xE9.civ", "R\xE9.civ", true},
-        {"R\xE9.civ", "R\xC9.civ", false},
-        {"R\xC3", "r\xC3", true},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SameNameIgnoringCase(c.a, c.b), c.same) << c.a << " / " << c.b;
-    }
-}
-
 class CaseVariantFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("civ-casevariant-" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = test::MakeTempFolder("civ-casevariant"); }
     void TearDown() override { fs::remove_all(dir); }
     void Touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
     fs::path dir;

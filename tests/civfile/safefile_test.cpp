@@ -1,4 +1,5 @@
 #include "civfile/safefile.h"
+#include "portable.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SafeFile, ReadsOnlyWholeRegularFilesWithinTheCap) {
-    std::string pattern = (fs::temp_directory_path() / "safefile-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
+    const fs::path root = test::MakeTempFolder("safefile");
     std::ofstream(root / "ten", std::ios::binary) << "0123456789";
     std::ofstream(root / "empty", std::ios::binary);
     ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
@@ -55,6 +54,32 @@ TEST(SafeFile, AFileLargerThanItsReportedSizeIsReadToItsEnd) {
     ASSERT_EQ(read.status, FileReadStatus::Ok);
     EXPECT_NE(read.bytes.find("Name:"), std::string::npos);
     EXPECT_EQ(ReadRegularFile("/proc/self/status", 16).status, FileReadStatus::TooLarge);
+}
+
+// A folder is listed only so far, so a hostile one of millions of entries
+// cannot stall the lookup or a save; what is not a folder lists nothing.
+TEST(SafeFile, ListsAFolderOnlySoFar) {
+    const fs::path root = test::MakeTempFolder("civ-listfolder");
+    const fs::path big = root / "big";
+    fs::create_directory(big);
+    for (std::size_t i = 0; i <= kMaxFolderEntries; ++i) {
+        std::ofstream(big / std::to_string(i));
+    }
+    std::ofstream(root / "file") << "x";
+    ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
+    fs::create_directory_symlink("loop", root / "loop");
+
+    const auto count = [](const fs::path& dir) {
+        std::size_t entries = 0;
+        ScanFolder(dir, [&](const fs::directory_entry&) { ++entries; });
+        return entries;
+    };
+    EXPECT_EQ(count(big), kMaxFolderEntries);
+    EXPECT_EQ(count(root), 4u);
+    for (const char* nothing : {"file", "fifo", "loop", "missing"}) {
+        EXPECT_EQ(count(root / nothing), 0u) << nothing;
+    }
+    fs::remove_all(root);
 }
 
 } // namespace

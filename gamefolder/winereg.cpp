@@ -1,4 +1,4 @@
-#include "civfile/winereg.h"
+#include "gamefolder/winereg.h"
 
 #include "civfile/text.h"
 
@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 namespace {
 
-using text::AppendUtf8;
-using text::AsciiLower;
-using text::EqualsIgnoringAsciiCase;
+using civfile::text::AppendUtf8;
+using civfile::text::AsciiLower;
+using civfile::text::EqualsIgnoringAsciiCase;
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
 
@@ -256,4 +256,4 @@ std::optional<std::string> ReadWineRegistryString(std::string_view text, std::st
     return ReadWineRegistryString(text, std::span<const std::string_view>(&key, 1), valueName);
 }
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

@@ -1,14 +1,14 @@
-#include "civfile/keyvalues.h"
+#include "gamefolder/keyvalues.h"
 
 #include "civfile/text.h"
 
 #include <algorithm>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 namespace {
 
-using text::EqualsIgnoringAsciiCase;
+using civfile::text::EqualsIgnoringAsciiCase;
 
 constexpr int kMaxDepth = 32;
 
@@ -172,4 +172,4 @@ std::vector<std::string> SteamLibraryPaths(std::string_view text) try {
     return {}; // only allocation can fail
 }
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

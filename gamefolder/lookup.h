@@ -6,14 +6,14 @@
 // the registry file of a Wine prefix ($WINEPREFIX, then the prefixes of
 // Steam's Proton, Lutris, Bottles, Heroic, PlayOnLinux, Phoenicis, CrossOver
 // and ~/Games, then ~/.wine); a folder recognised by its own layout where
-// those launchers install games; on Windows, the registry.
+// those launchers install games; on Windows, the registry. The steps are
+// listed in that order in FindGameInstallations (lookup.cpp).
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 // What the lookup reads; empty strings stand for unset. Passed in, so the
 // tests build fake homes in a temporary folder.
@@ -44,9 +44,4 @@ std::vector<GameInstallation> FindGameInstallations(const FolderEnvironment& env
 // when the game is not found, so files go to the current directory.
 std::filesystem::path FindCivFolder(const FolderEnvironment& env);
 
-// The game folder for a folder the player picked, which may be the game
-// folder itself or its civilizations folder (any letter case); nothing when
-// it does not exist.
-std::optional<std::filesystem::path> GameFolderFromChoice(const std::filesystem::path& chosen);
-
-} // namespace civ::civfile
+} // namespace civ::gamefolder

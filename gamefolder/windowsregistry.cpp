@@ -1,11 +1,11 @@
-#include "civfile/windowsregistry.h"
+#include "gamefolder/windowsregistry.h"
 
 #ifdef _WIN32
 #include <string>
 #include <windows.h>
 #endif
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 #ifdef _WIN32
 
@@ -73,4 +73,4 @@ std::optional<std::filesystem::path> ReadRegistryInstallFolder() {
 
 #endif
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

@@ -1,8 +1,8 @@
-#include "civfile/jsonscan.h"
+#include "gamefolder/jsonscan.h"
 
 #include "civfile/text.h"
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 namespace {
 
@@ -107,7 +107,7 @@ private:
             } else if (unit >= 0xDC00 && unit < 0xE000) {
                 return false;
             }
-            text::AppendUtf8(out, unit);
+            civfile::text::AppendUtf8(out, unit);
         }
         return false;
     }
@@ -200,4 +200,4 @@ std::optional<std::vector<std::string>> FindJsonStrings(std::string_view text,
     }
 }
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

@@ -1,8 +1,9 @@
 // Windows only: the setup key is written into the registry (Wine's, in CI)
 // with the registry API, then looked up.
-#include "civfile/casepath.h"
-#include "civfile/civfolder.h"
-#include "civfile/windowsregistry.h"
+#include "civfile/utf8path.h"
+#include "gamefolder/lookup.h"
+#include "gamefolder/windowsregistry.h"
+#include "portable.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -10,7 +11,7 @@
 #include <vector>
 #include <windows.h>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,8 +133,8 @@ TEST_F(WindowsRegistry, FindsNothingWithoutAUsableValue) {
 }
 
 TEST_F(WindowsRegistry, TheFolderLookupUsesTheRegisteredFolder) {
-    const fs::path game = fs::temp_directory_path() / L"civ registry \u00e9\u6e38";
-    fs::remove_all(game);
+    const fs::path tmp = test::MakeTempFolder("civ-registry");
+    const fs::path game = tmp / L"game \u00e9\u6e38";
     fs::create_directories(game / "Users" / "default" / "Civilizations");
     WriteString(KEY_WOW64_32KEY, L"Directory", game.wstring());
 
@@ -147,18 +148,19 @@ TEST_F(WindowsRegistry, TheFolderLookupUsesTheRegisteredFolder) {
     FolderEnvironment chosen;
     chosen.tarnvaleDir = "C:\\Elsewhere";
     EXPECT_EQ(FindCivFolder(chosen), fs::path("C:\\Elsewhere\\Users\\default\\Civilizations\\"));
-    fs::remove_all(game);
+    fs::remove_all(tmp);
 }
 
 // A folder named outside the ANSI code page reaches the lookup whole.
 TEST(WindowsEnvironment, IsReadWideAndHandedOnAsUtf8) {
+    // Only named, never made: the folder need not exist.
     const fs::path game = fs::temp_directory_path() / L"civ env \u00e9\u6e38";
     ASSERT_EQ(_wputenv_s(L"TARNVALE_DIR", game.c_str()), 0);
     const FolderEnvironment env = ProcessEnvironment();
     _wputenv_s(L"TARNVALE_DIR", L"");
-    EXPECT_EQ(env.tarnvaleDir, PathToUtf8(game));
+    EXPECT_EQ(env.tarnvaleDir, civfile::PathToUtf8(game));
     EXPECT_EQ(FindCivFolder(env), game / "Users" / "default" / "Civilizations" / "");
 }
 
 } // namespace
-} // namespace civ::civfile
+} // namespace civ::gamefolder

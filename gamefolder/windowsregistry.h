@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 std::optional<std::filesystem::path> ReadRegistryInstallFolder();
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

@@ -1,23 +1,19 @@
-#include "civfile/casepath.h"
+#include "gamefolder/casepath.h"
+#include "portable.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 namespace {
 
 namespace fs = std::filesystem;
 
 class CasePath : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "casepath-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
+    void SetUp() override { root = test::MakeTempFolder("casepath"); }
     void TearDown() override { fs::remove_all(root); }
 
     fs::path root;
@@ -76,6 +72,15 @@ TEST_F(CasePath, PrefersTheSpellingThatLeadsSomewhere) {
     }
 }
 
+// Windows folds the Windows-1252 letters too, so the game sees one folder.
+TEST_F(CasePath, MatchesAccentedLettersAsWindowsDoes) {
+    fs::create_directories(root / "\xC3\x89T\xC3\x89" / "\xC5\x92uvres"); // ÉTÉ/Œuvres
+    const std::vector<std::string> parts = {"\xC3\xA9t\xC3\xA9", "\xC5\x93UVRES"};
+    const CaseMatch match = MatchPathIgnoringCase(root, parts);
+    EXPECT_TRUE(match.complete);
+    EXPECT_EQ(match.path, root / "\xC3\x89T\xC3\x89" / "\xC5\x92uvres");
+}
+
 TEST_F(CasePath, AHundredThousandPartsThroughALinkLoopFinish) {
     // Every part exists (a -> .), in two spellings, so each level could
     // branch; the matching stays linear and stops where the system would.
@@ -88,4 +93,4 @@ TEST_F(CasePath, AHundredThousandPartsThroughALinkLoopFinish) {
 }
 
 } // namespace
-} // namespace civ::civfile
+} // namespace civ::gamefolder

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 // `key` is the path below the hive with single backslashes, for example
 // "Software\Quorvel\Setup\TARNVALE"; key and value names are matched without
@@ -29,4 +29,4 @@ std::optional<std::string> ReadWineRegistryString(std::string_view text,
                                                   std::span<const std::string_view> keys,
                                                   std::string_view valueName);
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

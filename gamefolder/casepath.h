@@ -6,17 +6,16 @@
 #include <filesystem>
 #include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 struct CaseMatch {
     std::filesystem::path path; // base followed by every part, in the spelling chosen
     bool complete = false;      // every part was found as a directory
 };
 
-// `base` followed by `parts`, each matched without regard to ASCII case. Of
+// `base` followed by `parts`, each matched as Windows matches file names
+// (civfile's SameNameIgnoringCase: ASCII and Windows-1252 letters). Of
 // several spellings of a part, the exact one is preferred, then one under
 // which the rest of the path exists as directories, then the first in byte
 // order. Once a part is missing, the rest is appended as it stands. Linear in
@@ -25,9 +24,4 @@ struct CaseMatch {
 CaseMatch MatchPathIgnoringCase(const std::filesystem::path& base,
                                 std::span<const std::string> parts);
 
-// A path as the system's own path type: bytes as they are on POSIX, UTF-8
-// elsewhere; and back.
-std::filesystem::path PathFromUtf8(std::string_view text);
-std::string PathToUtf8(const std::filesystem::path& path);
-
-} // namespace civ::civfile
+} // namespace civ::gamefolder

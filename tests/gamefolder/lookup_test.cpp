@@ -1,4 +1,6 @@
-#include "civfile/civfolder.h"
+#include "gamefolder/layout.h"
+#include "gamefolder/lookup.h"
+#include "portable.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,7 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,11 +34,7 @@ std::string SetupKey(const std::string& under, const std::string& directory) {
 // A fresh folder per test, removed afterwards.
 class CivFolderTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "civfolder-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
+    void SetUp() override { root = test::MakeTempFolder("civfolder"); }
     void TearDown() override { fs::remove_all(root); }
 
     void WriteFile(const fs::path& path, const std::string& text) {
@@ -502,4 +500,4 @@ TEST(CivFolder, TheProcessEnvironmentIsRead) {
 }
 
 } // namespace
-} // namespace civ::civfile
+} // namespace civ::gamefolder

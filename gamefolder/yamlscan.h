@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 // The scalar at `path` (mapping keys from the top, matched exactly), or
 // nothing when it is absent, is not a single-line scalar, or the text cannot
@@ -19,4 +19,4 @@ namespace civ::civfile {
 std::optional<std::string> ReadYamlScalar(std::string_view text,
                                           std::span<const std::string_view> path);
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

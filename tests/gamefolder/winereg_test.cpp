@@ -1,10 +1,10 @@
-#include "civfile/winereg.h"
+#include "gamefolder/winereg.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 namespace {
 
 constexpr const char* kKey = "Software\\Quorvel\\Setup\\TARNVALE";
@@ -113,4 +113,4 @@ TEST(WineRegistry, OfSeveralKeysTheFirstThatHasTheValueWins) {
 }
 
 } // namespace
-} // namespace civ::civfile
+} // namespace civ::gamefolder

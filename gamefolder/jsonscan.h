@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 // The string values of every object member named `name`, at any depth, in
 // the order of the text; members of that name whose value is not a string
@@ -17,4 +17,4 @@ namespace civ::civfile {
 std::optional<std::vector<std::string>> FindJsonStrings(std::string_view text,
                                                         std::string_view name);
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

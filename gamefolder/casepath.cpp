@@ -1,18 +1,22 @@
-#include "civfile/casepath.h"
+#include "gamefolder/casepath.h"
 
-#include "civfile/text.h"
+#include "civfile/safefile.h"
+#include "civfile/utf8path.h"
+#include "civfile/windowsname.h"
+#include "gamefolder/folderscan.h"
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
+#include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using text::EqualsIgnoringAsciiCase;
+using civfile::PathFromUtf8;
+using civfile::PathToUtf8;
 
 #ifdef _WIN32
 constexpr std::size_t kMaxHostPath = 32767;
@@ -21,18 +25,9 @@ constexpr std::size_t kMaxHostPath = 32767;
 constexpr std::size_t kMaxHostPath = 4096;
 #endif
 
-// Bounds the entries read in one folder, so a hostile folder of millions of
-// entries cannot stall the lookup; no game folder comes near it.
-constexpr std::size_t kMaxEntries = 100000;
-
 // Directory reads allowed for trying spellings ahead; past it each part
 // takes its first spelling, so a tree built to confuse costs no more.
 constexpr int kLookAheadBudget = 4096;
-
-bool IsDirectory(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
 
 using Native = fs::path::string_type;
 
@@ -57,16 +52,13 @@ std::vector<std::string> Spellings(const Native& dir, const std::string& name, b
         }
     }
     std::vector<std::string> others;
-    std::error_code ec;
-    std::size_t seen = 0;
-    for (fs::directory_iterator it(fs::path(dir), ec), end; !ec && it != end && seen < kMaxEntries;
-         it.increment(ec), ++seen) {
-        std::string candidate = PathToUtf8(it->path().filename());
-        if (candidate != name && EqualsIgnoringAsciiCase(candidate, name) &&
-            IsDirectory(it->path())) {
+    civfile::ScanFolder(fs::path(dir), [&](const fs::directory_entry& entry) {
+        std::string candidate = PathToUtf8(entry.path().filename());
+        if (candidate != name && civfile::SameNameIgnoringCase(candidate, name) &&
+            IsDirectory(entry.path())) {
             others.push_back(std::move(candidate));
         }
-    }
+    });
     std::sort(others.begin(), others.end());
     found.insert(found.end(), others.begin(), others.end());
     return found;
@@ -90,23 +82,6 @@ std::optional<Native> FirstSpellings(Native dir, std::span<const std::string> pa
 }
 
 } // namespace
-
-fs::path PathFromUtf8(std::string_view text) {
-#ifdef _WIN32
-    return fs::path(std::u8string(text.begin(), text.end()));
-#else
-    return fs::path(std::string(text));
-#endif
-}
-
-std::string PathToUtf8(const fs::path& path) {
-#ifdef _WIN32
-    const std::u8string u8 = path.u8string();
-    return std::string(u8.begin(), u8.end());
-#else
-    return path.native();
-#endif
-}
 
 CaseMatch MatchPathIgnoringCase(const fs::path& base, std::span<const std::string> parts) try {
     // Kept as a string: a path object re-splits its components on every append.
@@ -143,4 +118,4 @@ CaseMatch MatchPathIgnoringCase(const fs::path& base, std::span<const std::strin
     return {base, false}; // only allocation can fail
 }
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

@@ -1,8 +1,8 @@
-#include "civfile/yamlscan.h"
+#include "gamefolder/yamlscan.h"
 
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 namespace {
 
@@ -161,4 +161,4 @@ std::optional<std::string> ReadYamlScalar(std::string_view text,
     }
 }
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

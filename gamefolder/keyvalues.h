@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 
 struct KeyValue {
     std::string key;
@@ -28,4 +28,4 @@ std::optional<std::vector<KeyValue>> ParseKeyValues(std::string_view text);
 // when there are none or the text cannot be read.
 std::vector<std::string> SteamLibraryPaths(std::string_view text);
 
-} // namespace civ::civfile
+} // namespace civ::gamefolder

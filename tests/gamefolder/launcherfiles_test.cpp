@@ -1,8 +1,8 @@
 // The readers of the launchers' files: what they take, and what they refuse.
 
-#include "civfile/jsonscan.h"
-#include "civfile/keyvalues.h"
-#include "civfile/yamlscan.h"
+#include "gamefolder/jsonscan.h"
+#include "gamefolder/keyvalues.h"
+#include "gamefolder/yamlscan.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace civ::civfile {
+namespace civ::gamefolder {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -112,4 +112,4 @@ TEST(JsonStrings, FindsEveryMemberOfTheNameAndRefusesWhatIsNotJson) {
 }
 
 } // namespace
-} // namespace civ::civfile
+} // namespace civ::gamefolder
