@@ -21,7 +21,7 @@ for extra in "$@"; do
     --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream appstream-util
                           shared-mime-info xdg-utils man-db dbus-bin) ;;
     # The portable Linux build, its checks, and the Debian 12 system it is tried in.
-    --portable) packages+=(patchelf binutils dpkg-dev qt6-wayland qt6-base-dev-tools xvfb xauth
+    --portable) packages+=(patchelf binutils dpkg-dev qt6-wayland qt6-base-dev-tools libxcursor1 xvfb xauth
                            xdotool debootstrap debian-archive-keyring) ;;
     # Cross-building for Windows and testing under Wine.
     --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xauth xdotool imagemagick zip unzip) ;;
