@@ -7,7 +7,9 @@
 # editor answers --version and --print, shows its window on a virtual X
 # server with nothing loaded from outside the folder but the host's own
 # libraries, takes a typed name and saves Rome into the game folder found in
-# the home, and installs its menu entry.
+# the home, installs its menu entry, and comes up on a headless Wayland
+# compositor too. On this machine, the session bus also starts the folder's
+# copy for an automation client.
 # Usage: scripts/test-linux-portable.sh [--host-only] [TARBALL]
 #   (default: the newest build-linux/tarnvale-civ-editor-*-linux-x86_64.tar.gz)
 set -euo pipefail
@@ -23,17 +25,25 @@ tarball=${1:-$(ls -t build-linux/tarnvale-civ-editor-*-linux-x86_64.tar.gz 2>/de
 [[ -f $tarball ]] || { echo "test-linux-portable: no tarball; run scripts/build-linux-portable.sh" >&2; exit 2; }
 tarball=$(realpath "$tarball")
 scripts/install-deps.sh --portable
+if ! $host_only && [[ $(id -u) -ne 0 ]]; then
+  echo "test-linux-portable: the minimal system needs root (debootstrap, chroot, mount); --host-only skips it" >&2
+  exit 2
+fi
 name=$(basename "$tarball" .tar.gz)
 version=${name#tarnvale-civ-editor-}
 version=${version%-linux-x86_64}
 
 work=$(mktemp -d)
 xvfb_pid=
+bus_pid=
+weston_pid=
 root=
 cleanup() {
   local status=$?
   set +e
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null
+  for pid in $bus_pid $weston_pid $xvfb_pid; do
+    kill "$pid" && wait "$pid" 2>/dev/null
+  done
   if [[ -n $root ]]; then
     for m in "$root/tmp/.X11-unix" "$root/proc"; do
       mountpoint -q "$m" && umount "$m"
@@ -166,6 +176,75 @@ menu_entry_installed() {
       "$data/dbus-1/services/TarnvaleCivilizationEditor.Application.service"
 }
 
+# Under a Wayland compositor (weston, headless) the window comes up through
+# the folder's Wayland plugin and shell integration.
+runs_on_wayland() {
+  # The compositor runs here, its socket in a runtime folder of the system's user.
+  local run=${sys:+/tmp/civ-wayland}
+  run=${run:-$work/run}
+  mkdir -p -m 700 "$sys$run"
+  XDG_RUNTIME_DIR=$sys$run weston --backend=headless-backend.so --socket=wayland-civ \
+    --idle-time=0 >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  for _ in $(seq 50); do [[ -S $sys$run/wayland-civ ]] && break; sleep 0.1; done
+  [[ -z $user ]] || chroot "$sys" chown -R "$user:$user" "$run"
+  "${inside[@]}" XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY=wayland-civ XDG_SESSION_TYPE=wayland \
+    "$folder/tarnvale-civ-editor" >"$work/editor.log" 2>&1 &
+  local editor=$! ok=0
+  sleep 3
+  if kill -0 "$editor" 2>/dev/null &&
+    grep -qF "$folder/plugins/platforms/libqwayland-generic.so" "/proc/$editor/maps" &&
+    grep -qF "$folder/plugins/wayland-shell-integration/libxdg-shell.so" "/proc/$editor/maps" &&
+    maps_inside "$editor"; then
+    ok=1
+  fi
+  kill "$editor" "$weston_pid" 2>/dev/null
+  wait "$editor" "$weston_pid" 2>/dev/null
+  weston_pid=
+  ((ok)) || cat "$work/editor.log" >&2
+  ((ok))
+}
+
+# A private session bus that knows only the per-user activation files
+# starts the folder's copy for a client, and the copy serves it.
+serves_automation() {
+  local services=$home/.local/share/dbus-1/services
+  cat >"$work/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/bus</listen>
+  <servicedir>$services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  "${inside[@]}" QT_QPA_PLATFORM=offscreen dbus-daemon --config-file="$work/bus.conf" --nofork \
+    --nopidfile --print-address=3 3>"$work/address" 2>"$work/bus.log" &
+  bus_pid=$!
+  for _ in $(seq 50); do [[ -s $work/address ]] && break; sleep 0.1; done
+  bus() { DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus dbus-send --session --reply-timeout=60000 "$@"; }
+  local name=TarnvaleCivilizationEditor.Application path=/TarnvaleCivilizationEditor/Application
+  bus --print-reply --dest=$name $path org.freedesktop.DBus.Introspectable.Introspect >/dev/null ||
+    return 1
+  local copy ok=1
+  copy=$(bus --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:$name | awk '{ print $2 }')
+  [[ $(readlink "/proc/$copy/exe") == "$folder/tarnvale-civ-editor" ]] || ok=0
+  # dbus-send holds the object it asks for until it exits; then the copy
+  # has no client left and ends.
+  bus --print-reply --dest=$name $path TarnvaleCivilizationEditor.ClassFactory.CreateInstance \
+    >/dev/null || ok=0
+  for _ in $(seq 50); do kill -0 "$copy" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$copy" 2>/dev/null && { kill "$copy"; ok=0; }
+  kill "$bus_pid"
+  wait "$bus_pid" 2>/dev/null
+  bus_pid=
+  ((ok))
+}
+
 # Every check on the folder extracted into $home; $sys is the system's root
 # as seen from here, $inside runs a command there as its user.
 inside() { "${inside[@]}" "$@"; }
@@ -185,6 +264,10 @@ try_folder() {
     test "$(inside "$folder/tarnvale-civ-editor" --print "$home/incoming/Rome.civ")" = "$rome_text"
   check "the window takes a typed name and saves Rome in the game folder" types_and_saves
   check "--install-desktop-entry names the folder" menu_entry_installed
+  check "the window runs on Wayland with the folder's plugins" runs_on_wayland
+  if [[ -z $sys ]]; then # the minimal system has no bus
+    check "the session bus starts the folder's copy for an automation client" serves_automation
+  fi
 }
 
 # On this machine: a home of its own, no variable of the build's.
