@@ -48,14 +48,15 @@ QString DesktopEntrySwitches::UsageProblem(const QCommandLineParser& parser) con
     }
     const QCommandLineOption& option =
         command == DesktopEntryCommand::Install ? m_install : m_uninstall;
-    return QStringLiteral("'--%1' takes no other options or files").arg(option.names().constFirst());
+    return QStringLiteral("'--%1' takes no other options or files")
+        .arg(option.names().constFirst());
 }
 
 QString DesktopExecWord(const QString& word) {
     static constexpr QStringView kReserved = u" \t\n\"'\\><~|&;$*?#()`";
     QString quoted;
-    if (!word.isEmpty() && std::none_of(word.begin(), word.end(),
-                                        [](QChar c) { return kReserved.contains(c); })) {
+    if (!word.isEmpty() &&
+        std::none_of(word.begin(), word.end(), [](QChar c) { return kReserved.contains(c); })) {
         quoted = word;
     } else {
         quoted = QLatin1Char('"');
@@ -122,9 +123,9 @@ std::vector<OwnFile> OwnFiles(const QString& executable) {
     files.push_back({QStringLiteral("mime/packages/") + id + QStringLiteral(".xml"),
                      Resource(id + QStringLiteral(".mime.xml"))});
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        files.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + id +
-                             QStringLiteral(".png"),
-                         Resource(QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size))});
+        files.push_back(
+            {QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + id + QStringLiteral(".png"),
+             Resource(QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size))});
     }
     files.push_back({QStringLiteral("icons/hicolor/scalable/apps/") + id + QStringLiteral(".svg"),
                      Resource(QStringLiteral("icons/tarnvale-civ-editor.svg"))});
@@ -165,9 +166,9 @@ bool UpdateDatabases(const QString& program, const QString& data) {
         process.start(path, {data + QLatin1Char('/') + QLatin1String(folder)});
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
-            Err(program, QStringLiteral("%1 failed: %2")
-                             .arg(QLatin1String(tool),
-                                  QString::fromLocal8Bit(process.readAll()).trimmed()));
+            Err(program,
+                QStringLiteral("%1 failed: %2")
+                    .arg(QLatin1String(tool), QString::fromLocal8Bit(process.readAll()).trimmed()));
             ok = false;
         }
     }

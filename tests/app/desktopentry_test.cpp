@@ -37,8 +37,8 @@ protected:
         m_data = m_dir.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(m_folder));
         ASSERT_TRUE(QFile::copy(QStringLiteral(CIV_EDITOR_EXE), m_exe));
-        ASSERT_TRUE(QFile::setPermissions(m_exe, QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ExeOwner));
+        ASSERT_TRUE(
+            QFile::setPermissions(m_exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     // `env` adds to or (for an empty value) removes from the test's own
@@ -81,18 +81,21 @@ protected:
 TEST_F(DesktopEntry, InstallsOnceRemovesWhole) {
     const Outcome install = Run({"--install-desktop-entry"});
     EXPECT_EQ(install.exitCode, 0) << install.err.toStdString();
-    EXPECT_EQ(install.out.toStdString(), QStringLiteral("The menu entry for %1 is installed in %2.\n")
-                                             .arg(m_exe, m_data)
-                                             .toStdString());
+    EXPECT_EQ(install.out.toStdString(),
+              QStringLiteral("The menu entry for %1 is installed in %2.\n")
+                  .arg(m_exe, m_data)
+                  .toStdString());
     EXPECT_EQ(install.err.toStdString(), "");
 
     // The package's desktop entry, running this copy by its absolute path:
     // quoted and escaped by hand here as the desktop entry rules say.
-    const QString entryPath = m_data + QStringLiteral("/applications/org.tarnvale.CivEditor.desktop");
+    const QString entryPath =
+        m_data + QStringLiteral("/applications/org.tarnvale.CivEditor.desktop");
     const QByteArray entry = ReadAll(entryPath);
     const QByteArray folder = m_dir.path().toUtf8();
     QByteArray expected;
-    for (const QByteArray& line : ReadAll(CIV_RES_DIR "/org.tarnvale.CivEditor.desktop").split('\n')) {
+    for (const QByteArray& line :
+         ReadAll(CIV_RES_DIR "/org.tarnvale.CivEditor.desktop").split('\n')) {
         if (line.startsWith("Exec=")) {
             expected += "TryExec=" + folder + "/Ed's \"50%\" $x\\\\y/tarnvale-civ-editor\n";
             expected += "Exec=\"" + folder +
@@ -102,7 +105,8 @@ TEST_F(DesktopEntry, InstallsOnceRemovesWhole) {
         }
     }
     EXPECT_EQ(entry.toStdString(), expected.toStdString());
-    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    const QString validator =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (!validator.isEmpty()) {
         QProcess validate;
         validate.start(validator, {entryPath});
@@ -114,7 +118,8 @@ TEST_F(DesktopEntry, InstallsOnceRemovesWhole) {
     // activation file as a start of this copy would write it.
     std::map<QString, QString> same = {
         {"mime/packages/org.tarnvale.CivEditor.xml", "org.tarnvale.CivEditor.mime.xml"},
-        {"icons/hicolor/scalable/apps/org.tarnvale.CivEditor.svg", "icons/tarnvale-civ-editor.svg"}};
+        {"icons/hicolor/scalable/apps/org.tarnvale.CivEditor.svg",
+         "icons/tarnvale-civ-editor.svg"}};
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         same[QStringLiteral("icons/hicolor/%1x%1/apps/org.tarnvale.CivEditor.png").arg(size)] =
             QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size);
