@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -138,10 +139,10 @@ QString OwnExecutable() {
 }
 
 // Whether the path can be written in a desktop entry (UTF-8, one line) and
-// read back the same.
+// read back the same: a name that is not UTF-8 was decoded with replacement
+// characters.
 bool FitsDesktopEntry(const QString& path) {
-    if (path.isEmpty() || !QDir::isAbsolutePath(path) ||
-        QFile::encodeName(QFile::decodeName(QFile::encodeName(path))) != QFile::encodeName(path)) {
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
         return false;
     }
     return std::none_of(path.begin(), path.end(), [](QChar c) {

@@ -163,7 +163,7 @@ TEST_F(DesktopEntry, InstallsOnceRemovesWhole) {
               QStringLiteral("No menu entry is installed in %1.\n").arg(m_data).toStdString());
 }
 
-TEST_F(DesktopEntry, WithoutToolsDefaultFolderOrPlace) {
+TEST_F(DesktopEntry, WithoutToolsDefaultFolderOrRefused) {
     const QString home = m_dir.filePath(QStringLiteral("home"));
     const QString empty = m_dir.filePath(QStringLiteral("no-tools"));
     ASSERT_TRUE(QDir().mkpath(empty));
@@ -201,6 +201,21 @@ TEST_F(DesktopEntry, WithoutToolsDefaultFolderOrPlace) {
         QDir(m_data).removeRecursively();
         QDir(home).removeRecursively();
     }
+
+    // A line break cannot stand in a desktop entry: nothing is written.
+    const QString broken = m_dir.filePath(QStringLiteral("line\nbreak"));
+    ASSERT_TRUE(QDir().mkpath(broken));
+    ASSERT_TRUE(QFile::rename(m_exe, broken + QStringLiteral("/tarnvale-civ-editor")));
+    m_exe = broken + QStringLiteral("/tarnvale-civ-editor");
+    const Outcome run = Run({"--install-desktop-entry"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(),
+              (e +
+               "the path of this program cannot be written in a desktop entry; move its "
+               "folder to a path of plain characters: " +
+               m_exe + "\n")
+                  .toStdString());
+    EXPECT_FALSE(QDir(m_data).exists());
 }
 
 } // namespace
