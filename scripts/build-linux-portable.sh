@@ -141,6 +141,12 @@ done
 for pkg in $(printf '%s\n' "${!packages[@]}" | sort); do
   cp -L "/usr/share/doc/$pkg/copyright" "$stage/licenses/$pkg.copyright"
 done
+# They name the full texts by their place on a Debian system, which other
+# systems lack: the texts travel too.
+mkdir -p "$stage/licenses/common-licenses"
+for text in $(grep -oh '/usr/share/common-licenses/[A-Za-z0-9.+_-]*[A-Za-z0-9]' "$stage"/licenses/*.copyright | sort -u); do
+  if [[ -f $text ]]; then cp -L "$text" "$stage/licenses/common-licenses/"; fi
+done
 
-tar -C build-linux --owner=0 --group=0 --numeric-owner -czf "build-linux/$name.tar.gz" "$name"
+tar -C build-linux --sort=name --owner=0 --group=0 --numeric-owner -czf "build-linux/$name.tar.gz" "$name"
 echo "build-linux-portable: made build-linux/$name.tar.gz ($(du -h "build-linux/$name.tar.gz" | cut -f1))"
