@@ -134,7 +134,7 @@ maps_inside() {
 types_and_saves() {
   local saved=$sys$home/Games/Tarnvale/Users/default/Civilizations/Rome.civ
   # Not through a function, so the job is the editor itself.
-  "${inside[@]}" DISPLAY="$display" "$folder/tarnvale-civ-editor" "$home/incoming/Athens.civ" \
+  "${inside_cmd[@]}" DISPLAY="$display" "$folder/tarnvale-civ-editor" "$home/incoming/Athens.civ" \
     >"$work/editor.log" 2>&1 &
   local editor=$! window ok=1
   window=$(DISPLAY=$display timeout 60 xdotool search --sync --name '^Tarnvale Civilization Editor$' | head -n1)
@@ -188,13 +188,19 @@ runs_on_wayland() {
   weston_pid=$!
   for _ in $(seq 50); do [[ -S $sys$run/wayland-civ ]] && break; sleep 0.1; done
   [[ -z $user ]] || chroot "$sys" chown -R "$user:$user" "$run"
-  "${inside[@]}" XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY=wayland-civ XDG_SESSION_TYPE=wayland \
+  "${inside_cmd[@]}" XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY=wayland-civ XDG_SESSION_TYPE=wayland \
     "$folder/tarnvale-civ-editor" >"$work/editor.log" 2>&1 &
   local editor=$! ok=0
-  sleep 3
+  # The shell integration is loaded when the window is made.
+  for _ in $(seq 120); do
+    grep -qF "$sys$folder/plugins/wayland-shell-integration/libxdg-shell.so" \
+      "/proc/$editor/maps" 2>/dev/null && break
+    sleep 0.25
+  done
+  sleep 0.5
   if kill -0 "$editor" 2>/dev/null &&
-    grep -qF "$folder/plugins/platforms/libqwayland-generic.so" "/proc/$editor/maps" &&
-    grep -qF "$folder/plugins/wayland-shell-integration/libxdg-shell.so" "/proc/$editor/maps" &&
+    grep -qF "$sys$folder/plugins/platforms/libqwayland-generic.so" "/proc/$editor/maps" &&
+    grep -qF "$sys$folder/plugins/wayland-shell-integration/libxdg-shell.so" "/proc/$editor/maps" &&
     maps_inside "$editor"; then
     ok=1
   fi
@@ -221,7 +227,7 @@ serves_automation() {
   </policy>
 </busconfig>
 CONF
-  "${inside[@]}" QT_QPA_PLATFORM=offscreen dbus-daemon --config-file="$work/bus.conf" --nofork \
+  "${inside_cmd[@]}" QT_QPA_PLATFORM=offscreen dbus-daemon --config-file="$work/bus.conf" --nofork \
     --nopidfile --print-address=3 3>"$work/address" 2>"$work/bus.log" &
   bus_pid=$!
   for _ in $(seq 50); do [[ -s $work/address ]] && break; sleep 0.1; done
@@ -246,8 +252,9 @@ CONF
 }
 
 # Every check on the folder extracted into $home; $sys is the system's root
-# as seen from here, $inside runs a command there as its user.
-inside() { "${inside[@]}" "$@"; }
+# as seen from here, inside (or $inside_cmd, for a job that must be the
+# program itself) runs a command there as its user.
+inside() { "${inside_cmd[@]}" "$@"; }
 try_folder() {
   folder="$home/Portable apps/$name"
   mkdir -p "$sys$home/Portable apps" "$sys$home/incoming" \
@@ -274,7 +281,7 @@ try_folder() {
 where=host
 sys='' user='' home=$work/home
 mkdir -p "$home"
-inside=(env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8)
+inside_cmd=(env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8)
 try_folder
 $host_only && exit 0
 
@@ -315,5 +322,5 @@ mount -t proc proc "$root/proc"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 sys=$root user=player home=/home/player
-inside=(chroot --userspec=player:player "$root" env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8)
+inside_cmd=(chroot --userspec=player:player "$root" env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8)
 try_folder
