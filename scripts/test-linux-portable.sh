@@ -251,6 +251,16 @@ CONF
   ((ok))
 }
 
+# Launchers such as Steam start programs with an LD_LIBRARY_PATH of their
+# own; a library of the same name there must not take the folder's place.
+beats_library_path() {
+  mkdir -p "$work/decoy"
+  cp -L "$(ldconfig -p | sed -n 's/^\s*libz\.so\.1 (libc6,x86-64) => //p' | head -n1)" \
+    "$work/decoy/libQt6Core.so.6"
+  test "$(inside LD_LIBRARY_PATH="$work/decoy" "$folder/tarnvale-civ-editor" --version)" = \
+    "Tarnvale Civilization Editor $version"
+}
+
 # Every check on the folder extracted into $home; $sys is the system's root
 # as seen from here, inside (or $inside_cmd, for a job that must be the
 # program itself) runs a command there as its user.
@@ -267,6 +277,9 @@ try_folder() {
   check "ldd finds every library in the folder or the host's" libraries_resolve
   check "--version answers" \
     test "$(inside "$folder/tarnvale-civ-editor" --version)" = "Tarnvale Civilization Editor $version"
+  if [[ -z $sys ]]; then
+    check "a launcher's LD_LIBRARY_PATH does not replace the folder's libraries" beats_library_path
+  fi
   check "--print prints Rome" \
     test "$(inside "$folder/tarnvale-civ-editor" --print "$home/incoming/Rome.civ")" = "$rome_text"
   check "the window takes a typed name and saves Rome in the game folder" types_and_saves
