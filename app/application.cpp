@@ -54,6 +54,7 @@ struct Parser {
                            "or --json."),
             QStringLiteral("[file...]"));
         AddScriptOptions();
+        desktopEntry.AddTo(parser);
         AddQtOwnOptions(parser);
     }
 
@@ -75,6 +76,8 @@ struct Parser {
     QCommandLineOption lenient{QStringLiteral("lenient"),
                                QStringLiteral("With --from-text: write the file even when some "
                                               "lines are not recognised.")};
+
+    DesktopEntrySwitches desktopEntry;
 
     void AddScriptOptions() {
         for (const QCommandLineOption* o : {&print, &json, &fromText, &output, &lenient}) {
@@ -113,6 +116,10 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions
     const QString program = ProgramName(arguments);
     if (!p.parser.parse(arguments)) {
         return UsageError(program, UsageErrorText(p.parser, arguments));
+    }
+    options.desktopEntry = p.desktopEntry.Command(p.parser);
+    if (const QString problem = p.desktopEntry.UsageProblem(p.parser); !problem.isEmpty()) {
+        return UsageError(program, problem);
     }
     const QStringList files = p.parser.positionalArguments();
     ScriptCommand& script = options.script;
@@ -181,6 +188,9 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     StartupOptions options = TakeAutomationSwitches(arguments);
     if (const std::optional<int> exitCode = ParseCommandLine(arguments, options)) {
         return *exitCode;
+    }
+    if (options.desktopEntry != DesktopEntryCommand::None) {
+        return RunDesktopEntryCommand(options.desktopEntry, ProgramName(arguments));
     }
     if (options.script.kind != ScriptCommand::Kind::None) {
         return RunScriptCommand(options.script, ProgramName(arguments));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/desktopentry.h"
 #include "app/scriptcommands.h"
 
 #include <QMessageBox>
@@ -24,6 +25,9 @@ struct StartupOptions {
     // A command for scripts, run instead of the window (--print, --json,
     // --from-text).
     ScriptCommand script;
+    // --install-desktop-entry or --uninstall-desktop-entry, run instead of
+    // the window.
+    DesktopEntryCommand desktopEntry = DesktopEntryCommand::None;
 };
 
 StartupOptions TakeAutomationSwitches(QStringList& arguments);

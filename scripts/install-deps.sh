@@ -20,6 +20,9 @@ for extra in "$@"; do
     # The Debian package, its checks, and trying it installed.
     --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream appstream-util
                           shared-mime-info xdg-utils man-db dbus-bin) ;;
+    # The portable Linux build, its checks, and the Debian 12 system it is tried in.
+    --portable) packages+=(patchelf binutils dpkg-dev qt6-wayland qt6-base-dev-tools libxcursor1 xvfb xauth
+                           xdotool weston dbus-daemon dbus-bin debootstrap debian-archive-keyring) ;;
     # Cross-building for Windows and testing under Wine.
     --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xauth xdotool imagemagick zip unzip) ;;
     # Building Qt for Windows from Debian's source package.

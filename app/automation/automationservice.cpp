@@ -22,4 +22,8 @@ QString AutomationHelpText() {
     return CBuiltAutomationService::HelpText();
 }
 
+std::optional<AutomationActivationFile> AutomationActivationFileFor(const QString& executable) {
+    return CBuiltAutomationService::ActivationFileFor(executable);
+}
+
 } // namespace civ

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace civ {
 
@@ -41,5 +43,14 @@ std::unique_ptr<CAutomationService> CreateAutomationService(CAutomationHost& hos
 
 // What --help says of the automation switches in this build.
 QString AutomationHelpText();
+
+// The file through which the desktop starts `executable` for a client (the
+// session bus's activation file), for a copy that installs its own menu
+// entry; nothing where the backend needs none.
+struct AutomationActivationFile {
+    QString path;
+    QByteArray contents;
+};
+std::optional<AutomationActivationFile> AutomationActivationFileFor(const QString& executable);
 
 } // namespace civ

@@ -193,6 +193,16 @@ TEST_F(CommandLine, AnswersWithoutADisplay) {
          "",
          e + "unexpected argument 'Rome.civ'\n" + kTry},
         {{"--print=yes", "Rome.civ"}, {}, 2, "", e + "unexpected value after '--print'\n" + kTry},
+        {{"--install-desktop-entry", "Rome.civ"},
+         {},
+         2,
+         "",
+         e + "'--install-desktop-entry' takes no other options or files\n" + kTry},
+        {{"--uninstall-desktop-entry", "--print", "A.civ"},
+         {},
+         2,
+         "",
+         e + "'--uninstall-desktop-entry' takes no other options or files\n" + kTry},
         // Qt's own options are no usage error.
         {{"-platform", "offscreen", "--print", "A.civ"}, {}, 0, "A (100 points left)\n", ""},
     };

@@ -1,5 +1,6 @@
 #include "app/automation/dbus/dbusservice.h"
 
+#include "app/automation/dbus/activationfile.h"
 #include "app/automation/dbus/automationfactory.h"
 #include "app/automation/dbus/sessionbus.h"
 
@@ -36,6 +37,18 @@ QString CDBusAutomationService::HelpText() {
     return QStringLiteral(
         "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
         "  serve an automation client on the session bus.");
+}
+
+std::optional<AutomationActivationFile>
+CDBusAutomationService::ActivationFileFor(const QString& executable) {
+    const QString serviceName = QLatin1String(CAutomationFactory::kServiceName);
+    const QString services = UserServicesFolder();
+    if (services.isEmpty()) {
+        return std::nullopt;
+    }
+    return AutomationActivationFile{services + QLatin1Char('/') + serviceName +
+                                        QStringLiteral(".service"),
+                                    ActivationFileContents(serviceName, executable)};
 }
 
 QDBusConnection CDBusAutomationService::SessionBus() {

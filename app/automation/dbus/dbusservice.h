@@ -27,6 +27,7 @@ public:
     void UpdateRegistryAll() override;
 
     static QString HelpText();
+    static std::optional<AutomationActivationFile> ActivationFileFor(const QString& executable);
 
 protected:
     // The bus a copy started for a client serves on; a seam for the tests.

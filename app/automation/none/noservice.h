@@ -16,6 +16,9 @@ public:
     void UpdateRegistryAll() override {}
 
     static QString HelpText();
+    static std::optional<AutomationActivationFile> ActivationFileFor(const QString&) {
+        return std::nullopt;
+    }
 };
 
 } // namespace civ
