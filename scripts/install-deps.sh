@@ -20,8 +20,8 @@ for extra in "$@"; do
     # The Debian package, its checks, and trying it installed.
     --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream appstream-util
                           shared-mime-info xdg-utils man-db dbus-bin) ;;
-    # Cross-building for Windows and testing under Wine.
-    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xauth xdotool imagemagick zip unzip) ;;
+    # Cross-building for Windows, its installer, and testing under Wine.
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest nsis wine wine64 xvfb xauth xdotool imagemagick zip unzip) ;;
     # Building Qt for Windows from Debian's source package.
     --windows-qt) packages+=(dpkg-dev debian-archive-keyring) ;;
     *) echo "install-deps: unknown option $extra" >&2; exit 2 ;;
