@@ -99,9 +99,15 @@ windows_path() { local p=${1#.}; nsis_escape "${p//\//\\}"; }
   done < <(cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r)
   echo '!macroend'
 } >"$files_nsh"
+# The welcome and finish pages show the program's icon on the window's
+# colours rather than NSIS's own picture.
+welcome=build-windows/installer-welcome.bmp
+convert -size 164x314 gradient:'#5a3a35-#221a1d' res/icons/tarnvale-civ-editor-128.png \
+  -gravity north -geometry +0+48 -composite -fill '#e2ac48' -draw 'rectangle 161,0 163,313' \
+  -type TrueColor BMP3:"$welcome"
 setup=build-windows/$name-setup.exe
 makensis -V2 -WX -INPUTCHARSET UTF8 \
   -DPROJECT_NSH="$PWD/$dir/packaging/windows/project.nsh" \
-  -DFILES_NSH="$PWD/$files_nsh" -DOUTFILE="$PWD/$setup" \
+  -DFILES_NSH="$PWD/$files_nsh" -DWELCOME_BMP="$PWD/$welcome" -DOUTFILE="$PWD/$setup" \
   packaging/windows/installer.nsi
 echo "build-windows: made $setup"

@@ -27,7 +27,8 @@ if [[ ! -f $zip || -z $version ]]; then
   exit 2
 fi
 progid=TarnvaleCivilizationEditor.Application
-clsid=$(sed -n 's/^set(CIV_AUTOMATION_CLSID "\(.*\)")$/\1/p' CMakeLists.txt)
+clsid=$(sed -n 's/^set(CIV_AUTOMATION_CLSID "\({[0-9A-F-]*}\)")$/\1/p' CMakeLists.txt)
+[[ -n $clsid ]] || { echo "test-installer: no CIV_AUTOMATION_CLSID in CMakeLists.txt" >&2; exit 2; }
 scripts/install-deps.sh --windows
 
 if [[ -n ${WINEPREFIX:-} && -f $WINEPREFIX/system.reg ]]; then
@@ -156,7 +157,7 @@ close_editor
 progid_of_civ=$(reg_value 'HKCU\Software\Classes\.civ' "" || true)
 command=$(reg_value "HKCU\\Software\\Classes\\$progid_of_civ\\shell\\open\\command" "" || true)
 [[ $command =~ ^\"([^\"]+)\"\ \"%1\"$ ]] || fail "the open command '$command' is not \"<exe>\" \"%1\""
-(cd "$work" && wine "${BASH_REMATCH[1]}" 'C:\incoming\from a friend\Carthage.civ' >/dev/null 2>&1) &
+(cd "$work" && exec wine "${BASH_REMATCH[1]}" 'C:\incoming\from a friend\Carthage.civ' >/dev/null 2>&1) &
 disown
 window=$(editor_window)
 [[ -n $window ]] || fail "the open command started no editor"

@@ -2,6 +2,7 @@
 ; %LOCALAPPDATA%\Programs by default. scripts/build-windows.sh builds it with
 ;   makensis -DPROJECT_NSH=<build>/packaging/windows/project.nsh
 ;            -DFILES_NSH=<the portable build's file list> -DOUTFILE=<setup.exe>
+;            -DWELCOME_BMP=<the welcome and finish pages' picture, 164x314>
 ; Run over an earlier install it upgrades it in place; /S installs and
 ; uninstalls silently.
 
@@ -39,6 +40,11 @@ BrandingText "${CIV_NAME} ${CIV_VERSION}"
 !define MUI_UNICON "${CIV_ICON}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_SMALLDESC
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_BMP}"
+
+; A per-user install updates no system files, so the stock advice to close
+; every other program does not apply.
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${CIV_NAME} ${CIV_VERSION} for your user account only, so it needs no administrator. Afterwards a .civ file opens in the editor with a double-click.$\r$\n$\r$\nIf the editor is installed already, it is upgraded in place.$\r$\n$\r$\nClick Next to continue."
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${CIV_LICENSE}"
