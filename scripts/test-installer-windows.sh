@@ -171,7 +171,11 @@ for _ in $(seq 6); do
     sleep 0.5
   done
 done
-sleep 1
+# While the editor runs, which holds its files, an install over it gives up
+# before it changes anything.
+if quiet "$setup" /S; then
+  fail "an install over the running editor went ahead"
+fi
 close_editor
 cmp "$WINEPREFIX/drive_c/incoming/from a friend/Carthage.civ" "$civs/Carthage.civ" ||
   fail "the editor opened by the association did not save Carthage"

@@ -115,7 +115,24 @@ SectionEnd
   !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "A shortcut to the editor on the desktop."
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
+; A running editor holds its files: neither an upgrade nor an uninstall
+; could replace or remove them. The player is asked to close it; a silent
+; run gives up at once (exit status 2), having changed nothing.
+!macro EditorClosedOrAbort UN
+Function ${UN}EditorClosedOrAbort
+  ${Do}
+    FindWindow $0 "" "${CIV_NAME}"
+    ${IfThen} $0 = 0 ${|} ${ExitDo} ${|}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${CIV_NAME} is running. Close it, then click Retry." /SD IDCANCEL IDRETRY +2
+    Abort
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro EditorClosedOrAbort ""
+!insertmacro EditorClosedOrAbort "un."
+
 Function .onInit
+  Call EditorClosedOrAbort
   ; An upgrade keeps the desktop shortcut that the earlier install made;
   ; /DESKTOP asks for one in a silent install.
   ${GetParameters} $0
@@ -156,6 +173,10 @@ FunctionEnd
     ${EndIf}
   ${EndIf}
 !macroend
+
+Function un.onInit
+  Call un.EditorClosedOrAbort
+FunctionEnd
 
 Section "Uninstall"
   ; Only the files the installer put there: the folder may have been one
