@@ -31,7 +31,7 @@ clsid=$(sed -n 's/^set(CIV_AUTOMATION_CLSID "\({[0-9A-F-]*}\)")$/\1/p' CMakeList
 [[ -n $clsid ]] || { echo "test-installer: no CIV_AUTOMATION_CLSID in CMakeLists.txt" >&2; exit 2; }
 scripts/install-deps.sh --windows
 
-if [[ -n ${WINEPREFIX:-} && -f $WINEPREFIX/system.reg ]]; then
+if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX/drive_c ]]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/civ-installer.XXXXXX")
   trap 'rm -rf "$work"' EXIT
 else
