@@ -34,7 +34,7 @@ cmake --build "$dir" -j "$civ_jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 name=tarnvale-civ-editor-$version-windows-x64
 stage=build-windows/$name
-rm -rf "$stage" "build-windows/$name.zip"
+rm -rf "$stage" "build-windows/$name.zip" "build-windows/$name-setup.exe"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"
 cp "$dir/app/tarnvale-civ-editor.exe" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"

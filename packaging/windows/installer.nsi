@@ -116,13 +116,19 @@ SectionEnd
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 ; A running editor holds its files: neither an upgrade nor an uninstall
-; could replace or remove them. The player is asked to close it; a silent
-; run gives up at once (exit status 2), having changed nothing.
+; could replace or remove them. Windows (and Wine) refuse to open a running
+; program's file for writing, whatever its windows are called or whether it
+; shows any. The player is asked to close it; a silent run gives up at once
+; (exit status 2), having changed nothing.
 !macro EditorClosedOrAbort UN
 Function ${UN}EditorClosedOrAbort
-  ${Do}
-    FindWindow $0 "" "${CIV_NAME}"
-    ${IfThen} $0 = 0 ${|} ${ExitDo} ${|}
+  ${DoWhile} ${FileExists} "$INSTDIR\${CIV_EXE}"
+    ClearErrors
+    FileOpen $0 "$INSTDIR\${CIV_EXE}" a
+    ${IfNot} ${Errors}
+      FileClose $0
+      ${ExitDo}
+    ${EndIf}
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${CIV_NAME} is running. Close it, then click Retry." /SD IDCANCEL IDRETRY +2
     Abort
   ${Loop}
