@@ -4,7 +4,8 @@
 ;            -DFILES_NSH=<the portable build's file list> -DOUTFILE=<setup.exe>
 ;            -DWELCOME_BMP=<the welcome and finish pages' picture, 164x314>
 ; Run over an earlier install it upgrades it in place; /S installs and
-; uninstalls silently.
+; uninstalls silently, and /DESKTOP adds the desktop shortcut to a silent
+; install.
 
 Unicode true
 ; The 64-bit stub: the program is 64-bit, and Wine without its 32-bit part
