@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the portable Windows build: build-windows/tarnvale-civ-editor-<version>-windows-x64.zip
 # (the editor, the Qt DLLs and plugins it loads, the MinGW runtime, LICENSE
-# and README; unzipped anywhere, it runs). Qt for Windows comes from
+# and README; unzipped anywhere, it runs), and the installer of the same
+# files, build-windows/tarnvale-civ-editor-<version>-windows-x64-setup.exe
+# (packaging/windows/installer.nsi, built with NSIS). Qt for Windows comes from
 # scripts/build-windows-qt.sh (built once, then cached). Installs what is
 # missing. Build folder: build-windows/app.
 set -euo pipefail
@@ -32,7 +34,7 @@ cmake --build "$dir" -j "$civ_jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 name=tarnvale-civ-editor-$version-windows-x64
 stage=build-windows/$name
-rm -rf "$stage" "build-windows/$name.zip"
+rm -rf "$stage" "build-windows/$name.zip" "build-windows/$name-setup.exe"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"
 cp "$dir/app/tarnvale-civ-editor.exe" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
@@ -68,3 +70,44 @@ cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/MinGW-w64.txt"
 
 (cd build-windows && zip -qr -9 "$name.zip" "$name")
 echo "build-windows: made build-windows/$name.zip"
+
+# The installer gets the staged files as a list, so that its uninstaller
+# removes those and nothing else from the folder the player chose. In NSIS
+# strings "$" is written "$$"; a double quote cannot be written at all.
+if [[ -n $(find "$stage" -name '*"*') ]]; then
+  echo "build-windows: a file name in $stage holds a double quote, which NSIS cannot take" >&2
+  exit 1
+fi
+files_nsh=build-windows/$name-files.nsh
+nsis_escape() { echo "${1//\$/\$\$}"; }
+windows_path() { local p=${1#.}; nsis_escape "${p//\//\\}"; }
+{
+  echo '!macro CIV_INSTALL_FILES'
+  while IFS= read -r d; do
+    echo "  SetOutPath \"\$INSTDIR$(windows_path "$d")\""
+    while IFS= read -r f; do
+      echo "  File \"$(nsis_escape "$PWD/$stage/${f#./}")\""
+    done < <(cd "$stage" && find "$d" -maxdepth 1 -type f | LC_ALL=C sort)
+  done < <(cd "$stage" && find . -type d | LC_ALL=C sort)
+  echo '!macroend'
+  echo '!macro CIV_UNINSTALL_FILES'
+  while IFS= read -r f; do
+    echo "  Delete \"\$INSTDIR$(windows_path "$f")\""
+  done < <(cd "$stage" && find . -type f | LC_ALL=C sort)
+  while IFS= read -r d; do
+    echo "  RMDir \"\$INSTDIR$(windows_path "$d")\""
+  done < <(cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r)
+  echo '!macroend'
+} >"$files_nsh"
+# The welcome and finish pages show the program's icon on the window's
+# colours rather than NSIS's own picture.
+welcome=build-windows/installer-welcome.bmp
+convert -size 164x314 gradient:'#5a3a35-#221a1d' res/icons/tarnvale-civ-editor-128.png \
+  -gravity north -geometry +0+48 -composite -fill '#e2ac48' -draw 'rectangle 161,0 163,313' \
+  -type TrueColor BMP3:"$welcome"
+setup=build-windows/$name-setup.exe
+makensis -V2 -WX -INPUTCHARSET UTF8 \
+  -DPROJECT_NSH="$PWD/$dir/packaging/windows/project.nsh" \
+  -DFILES_NSH="$PWD/$files_nsh" -DWELCOME_BMP="$PWD/$welcome" -DOUTFILE="$PWD/$setup" \
+  packaging/windows/installer.nsi
+echo "build-windows: made $setup"

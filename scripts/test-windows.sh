@@ -5,6 +5,8 @@
 #   scripts/test-windows.sh --editor  runs the editor's tests against the
 #                                     portable build (scripts/build-windows.sh
 #                                     makes it), then the smoke test of the zip
+#                                     and the installer's test
+#   scripts/test-windows.sh --installer  the installer's test alone
 # Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +14,14 @@ source scripts/windows-env.sh
 
 mode=${1:-core}
 case "$mode" in
-  core | --editor) ;;
-  *) echo "usage: scripts/test-windows.sh [--editor]" >&2; exit 2 ;;
+  core | --editor | --installer) ;;
+  *) echo "usage: scripts/test-windows.sh [--editor | --installer]" >&2; exit 2 ;;
 esac
+if [[ $mode == --installer ]]; then
+  setup=$(ls build-windows/tarnvale-civ-editor-*-windows-x64-setup.exe 2>/dev/null | tail -n1 || true)
+  [[ -n $setup ]] || { echo "test-windows: no installer yet; run scripts/build-windows.sh first" >&2; exit 1; }
+  exec scripts/test-installer-windows.sh "$setup"
+fi
 
 scripts/install-deps.sh --windows
 runtime_path=$(civ_mingw_runtime_dlls | xargs -n1 dirname | sort -u | sed 's/^/Z:/' | paste -sd';')
@@ -59,3 +66,4 @@ rm -rf "$civ_wine_tmp"
 trap - EXIT
 
 scripts/smoke-windows.sh "$zip"
+scripts/test-windows.sh --installer

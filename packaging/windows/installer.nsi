@@ -1,0 +1,216 @@
+; The Windows installer: per user, no administrator, into
+; %LOCALAPPDATA%\Programs by default. scripts/build-windows.sh builds it with
+;   makensis -DPROJECT_NSH=<build>/packaging/windows/project.nsh
+;            -DFILES_NSH=<the portable build's file list> -DOUTFILE=<setup.exe>
+;            -DWELCOME_BMP=<the welcome and finish pages' picture, 164x314>
+; Run over an earlier install it upgrades it in place; /S installs and
+; uninstalls silently, and /DESKTOP adds the desktop shortcut to a silent
+; install.
+
+Unicode true
+; The 64-bit stub: the program is 64-bit, and Wine without its 32-bit part
+; cannot start a 32-bit installer.
+Target amd64-unicode
+RequestExecutionLevel user
+ManifestDPIAware true
+ManifestSupportedOS all
+SetCompressor /SOLID lzma
+
+!include "${PROJECT_NSH}"
+!include "${FILES_NSH}"
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "Sections.nsh"
+!include "FileFunc.nsh"
+!include "Integration.nsh"
+!include "WordFunc.nsh"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TarnvaleCivilizationEditor"
+!define CLASSES "Software\Classes"
+!define FILE_PROGID "TarnvaleCivilizationEditor.civ"
+!define UNINSTALLER "uninstall.exe"
+!define SHORTCUT "${CIV_NAME}.lnk"
+
+Name "${CIV_NAME}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\${CIV_NAME}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${CIV_NAME} ${CIV_VERSION}"
+
+!define MUI_ICON "${CIV_ICON}"
+!define MUI_UNICON "${CIV_ICON}"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_SMALLDESC
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_BMP}"
+
+; A per-user install updates no system files, so the stock advice to close
+; every other program does not apply.
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${CIV_NAME} ${CIV_VERSION} for your user account only, so it needs no administrator. Afterwards a .civ file opens in the editor with a double-click.$\r$\n$\r$\nIf the editor is installed already, it is upgraded in place.$\r$\n$\r$\nClick Next to continue."
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${CIV_LICENSE}"
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${CIV_EXE}"
+!insertmacro MUI_PAGE_FINISH
+
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "${CIV_NAME} will be removed from the folder below. Your civilizations (.civ files) and the editor's settings are left where they are."
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+VIProductVersion "${CIV_VERSION}"
+VIFileVersion "${CIV_VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${CIV_NAME}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${CIV_VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${CIV_VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${CIV_NAME} Setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${CIV_PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (c) 2026 ${CIV_PUBLISHER}"
+
+Section "!${CIV_NAME}" SecProgram
+  SectionIn RO
+  Call RemovePrevious
+
+  SetOutPath "$INSTDIR"
+  !insertmacro CIV_INSTALL_FILES
+  SetOutPath "$INSTDIR"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  CreateShortcut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\${CIV_EXE}"
+
+  ; .civ files open in the editor, and it is offered under "Open with".
+  WriteRegStr HKCU "${CLASSES}\.civ" "" "${FILE_PROGID}"
+  WriteRegNone HKCU "${CLASSES}\.civ\OpenWithProgids" "${FILE_PROGID}"
+  WriteRegStr HKCU "${CLASSES}\${FILE_PROGID}" "" "Tarnvale Civilization"
+  WriteRegStr HKCU "${CLASSES}\${FILE_PROGID}\DefaultIcon" "" '"$INSTDIR\${CIV_EXE}",0'
+  WriteRegStr HKCU "${CLASSES}\${FILE_PROGID}\shell\open\command" "" '"$INSTDIR\${CIV_EXE}" "%1"'
+  WriteRegStr HKCU "${CLASSES}\Applications\${CIV_EXE}" "FriendlyAppName" "${CIV_NAME}"
+  WriteRegStr HKCU "${CLASSES}\Applications\${CIV_EXE}\DefaultIcon" "" '"$INSTDIR\${CIV_EXE}",0'
+  WriteRegStr HKCU "${CLASSES}\Applications\${CIV_EXE}\SupportedTypes" ".civ" ""
+  WriteRegStr HKCU "${CLASSES}\Applications\${CIV_EXE}\shell\open\command" "" '"$INSTDIR\${CIV_EXE}" "%1"'
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${CIV_NAME}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${CIV_VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\${CIV_EXE}",0'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${CIV_PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${CIV_URL}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+
+  ${NotifyShell_AssocChanged}
+SectionEnd
+
+Section /o "Desktop shortcut" SecDesktop
+  CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\${CIV_EXE}"
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "The editor, a Start menu shortcut, and .civ files opening in the editor."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "A shortcut to the editor on the desktop."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; A running editor holds its files: neither an upgrade nor an uninstall
+; could replace or remove them. Windows (and Wine) refuse to open a running
+; program's file for writing, whatever its windows are called or whether it
+; shows any. The player is asked to close it; a silent run gives up at once
+; (exit status 2), having changed nothing.
+!macro EditorClosedOrAbort UN
+Function ${UN}EditorClosedOrAbort
+  ${DoWhile} ${FileExists} "$INSTDIR\${CIV_EXE}"
+    ClearErrors
+    FileOpen $0 "$INSTDIR\${CIV_EXE}" a
+    ${IfNot} ${Errors}
+      FileClose $0
+      ${ExitDo}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${CIV_NAME} is running. Close it, then click Retry." /SD IDCANCEL IDRETRY +2
+    Abort
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro EditorClosedOrAbort ""
+!insertmacro EditorClosedOrAbort "un."
+
+Function .onInit
+  Call EditorClosedOrAbort
+  ; An upgrade keeps the desktop shortcut that the earlier install made;
+  ; /DESKTOP asks for one in a silent install.
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/DESKTOP" $1
+  ${IfNot} ${Errors}
+  ${OrIf} ${FileExists} "$DESKTOP\${SHORTCUT}"
+    !insertmacro SelectSection ${SecDesktop}
+  ${EndIf}
+FunctionEnd
+
+; An earlier install is removed first, wherever it went, so that files the
+; new version no longer has do not stay behind. Its uninstaller runs in
+; place (_?=), so it can be waited for, and is deleted afterwards.
+Function RemovePrevious
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
+    DetailPrint "Removing the earlier install in $0"
+    ExecWait '"$0\${UNINSTALLER}" /S _?=$0'
+    Delete "$0\${UNINSTALLER}"
+    RMDir "$0"
+  ${EndIf}
+FunctionEnd
+
+; The automation class's entries under ROOT\PREFIX, where the server they
+; name is gone (the editor's files are deleted by then): a copy of the editor
+; that still exists elsewhere and registered itself keeps them.
+!macro RemoveAutomationClass ROOT PREFIX
+  ReadRegStr $0 ${ROOT} "${PREFIX}CLSID\${CIV_AUTOMATION_CLSID}\LocalServer32" ""
+  ${WordFind} $0 '"' "+1" $1
+  ${If} $0 == ""
+  ${OrIfNot} ${FileExists} $1
+    DeleteRegKey ${ROOT} "${PREFIX}CLSID\${CIV_AUTOMATION_CLSID}"
+    ReadRegStr $2 ${ROOT} "${PREFIX}${CIV_AUTOMATION_PROGID}\CLSID" ""
+    ${If} $2 == "${CIV_AUTOMATION_CLSID}"
+      DeleteRegKey ${ROOT} "${PREFIX}${CIV_AUTOMATION_PROGID}"
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+Function un.onInit
+  Call un.EditorClosedOrAbort
+FunctionEnd
+
+Section "Uninstall"
+  ; Only the files the installer put there: the folder may have been one
+  ; that holds other things too.
+  !insertmacro CIV_UNINSTALL_FILES
+  Delete "$INSTDIR\${UNINSTALLER}"
+  RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\${SHORTCUT}"
+  Delete "$DESKTOP\${SHORTCUT}"
+
+  ; The extension goes back to what it was only where it is still ours.
+  ReadRegStr $0 HKCU "${CLASSES}\.civ" ""
+  ${If} $0 == "${FILE_PROGID}"
+    DeleteRegValue HKCU "${CLASSES}\.civ" ""
+  ${EndIf}
+  DeleteRegValue HKCU "${CLASSES}\.civ\OpenWithProgids" "${FILE_PROGID}"
+  DeleteRegKey /ifempty HKCU "${CLASSES}\.civ\OpenWithProgids"
+  DeleteRegKey /ifempty HKCU "${CLASSES}\.civ"
+  DeleteRegKey HKCU "${CLASSES}\${FILE_PROGID}"
+  DeleteRegKey HKCU "${CLASSES}\Applications\${CIV_EXE}"
+
+  ; The automation class, which the editor registers at every start: per
+  ; user, and where the system did not see those (Wine), through
+  ; HKEY_CLASSES_ROOT too.
+  !insertmacro RemoveAutomationClass HKCU "${CLASSES}\"
+  !insertmacro RemoveAutomationClass HKCR ""
+
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${NotifyShell_AssocChanged}
+SectionEnd
