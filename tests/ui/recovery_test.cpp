@@ -263,6 +263,16 @@ TEST_F(Recovery, ADamagedOrForeignFileIsIgnored) {
         {"no name line", QByteArray(good).replace("name Rome\n", "")},
         {"binary", QByteArray("\0\xff\xfe\x01", 4) + good},
         {"larger than any recovery", good.left(good.size() - 4) + QByteArray(70000, 'x') + "end\n"},
+        // Costs and points changed to match: the rules price the rows again,
+        // and the points no longer add up.
+        {"costs below the rules'", QByteArray(good)
+                                       .replace("bonus 8 ", "bonus 1 ")
+                                       .replace("bonus 4 ", "bonus 1 ")
+                                       .replace("points 88", "points 98")},
+        {"costs above the rules'", QByteArray(good)
+                                       .replace("bonus 8 ", "bonus 9999 ")
+                                       .replace("bonus 4 ", "bonus 9999 ")
+                                       .replace("points 88", "points -19898")},
     };
     ASSERT_TRUE(DecodeRecovery(good).has_value());
     for (const auto& c : damaged) {
