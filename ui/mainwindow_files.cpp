@@ -1,6 +1,7 @@
 // Save and Open.
 
 #include "civio/civfileio.h"
+#include "civio/pathtext.h"
 #include "civio/recovery.h"
 #include "ui/mainwindow.h"
 #include "ui/quickopen.h"
@@ -47,8 +48,9 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& path) {
         ShowMessage(answer.message.text, IconOf(answer.message.kind));
         return;
     }
-    ApplyOpenedCivilization(QStringLiteral("Open %1").arg(QFileInfo(answer.file->path).fileName()),
-                            answer.file->name, answer.file->ids);
+    ApplyOpenedCivilization(
+        QStringLiteral("Open %1").arg(ShownText(QFileInfo(answer.file->path).fileName())),
+        answer.file->name, answer.file->ids);
     m_pDocument->MarkSaved();
     recentfiles::Note(answer.file->path);
 }
