@@ -6,6 +6,7 @@
 #include "contextmenu.h"
 #include "qtprint.h"
 #include "testenv.h"
+#include "testfiles.h"
 #include "testwindow.h"
 
 #include <QDir>
@@ -319,6 +320,27 @@ TEST_F(Recovery, ADamagedOrForeignFileIsIgnored) {
     EXPECT_EQ(Rows(w.List("m_listPoints")), QStringList{"88"});
     EXPECT_EQ(w.NameEdit()->text(), "");
 }
+
+// The recovery file is the program's own: a link planted in its place (to
+// the user's shell start-up file, say) is replaced by the file itself, and
+// its target is never written.
+#ifndef _WIN32
+TEST_F(Recovery, ALinkInTheFilesPlaceIsReplacedNotWrittenThrough) {
+    const QString bashrc = state.path() + QStringLiteral("/bashrc");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).path()));
+    ASSERT_TRUE(QFile::link(bashrc, File()));
+    WriteFile(bashrc, "export PATH\n");
+    {
+        TestWindow w;
+        Buy(w, kTanks, "20% Attack");
+        w.close();
+    }
+    EXPECT_EQ(ReadAll(bashrc), "export PATH\n");
+    EXPECT_FALSE(QFileInfo(File()).isSymLink());
+    TestWindow w;
+    EXPECT_EQ(RestoreEntry(w), "Restore Unsaved Civilization");
+}
+#endif
 
 TEST(RecoveryFile, WithoutAHomeAClosingWindowWritesNothing) {
     const ScopedEnv state("XDG_STATE_HOME", QByteArray());
