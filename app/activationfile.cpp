@@ -75,7 +75,7 @@ bool WriteActivationFile(const QString& folder, const QString& serviceName,
     const WriteOutcome written = WriteFileAtomically(path, contents, FileOwner::Program);
     if (!written.ok) {
         // Nothing to show: automation works on with the file that is there.
-        qWarning("Could not write the activation file %s: %s", qUtf8Printable(path),
+        qWarning("Could not write the activation file %s: %s", qUtf8Printable(ShownText(path)),
                  qUtf8Printable(written.qtReason));
     }
     return written.ok;

@@ -76,7 +76,7 @@ void CTarnvaleCivilizationEditorDlg::KeepUnsavedWork() {
     if (!failure.isEmpty()) {
         // The window is going; a message box now would stand over nothing.
         qWarning("Could not keep the unsaved civilization in %s: %s",
-                 qUtf8Printable(RecoveryFilePath()), qUtf8Printable(failure));
+                 qUtf8Printable(ShownText(RecoveryFilePath())), qUtf8Printable(failure));
     }
 }
 

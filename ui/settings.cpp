@@ -1,5 +1,7 @@
 #include "ui/settings.h"
 
+#include "civio/pathtext.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -55,7 +57,7 @@ std::unique_ptr<QSettings> OpenUserSettings() {
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     if (const QString odd = SettingsFileNotRegular(); !odd.isEmpty()) {
         qWarning("The settings file %s is not a regular file; the settings are not used.",
-                 qUtf8Printable(odd));
+                 qUtf8Printable(ShownText(odd)));
         return nullptr;
     }
 #endif
