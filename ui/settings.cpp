@@ -15,9 +15,10 @@ constexpr auto kSettingsApplication = "tarnvale-civ-editor";
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
 // The files QSettings reads as it is made, the user's and the system's
-// (XDG_CONFIG_DIRS), each for the program and for its organization: the
-// first one that exists and is not a regular file (a FIFO would block
-// the start for ever, a device would never end), or an empty string.
+// (XDG_CONFIG_DIRS), each for the program and for its organization, and
+// the lock files it reads before writing one: the first that exists and is
+// not a regular file (a FIFO would block the start for ever, a device would
+// never end), or an empty string.
 QString SettingsFileNotRegular() {
     const QString organization = QString::fromLatin1(kSettingsOrganization);
     const QString application = QString::fromLatin1(kSettingsApplication);
@@ -29,9 +30,11 @@ QString SettingsFileNotRegular() {
               folder + QLatin1Char('/') + organization + QStringLiteral(".conf")}) {
             // A stat, which a FIFO does not block; a link to a regular file
             // is the user's own and is fine.
-            const QFileInfo file(path);
-            if (file.exists() && !file.isFile()) {
-                return path;
+            for (const QString& file : {path, path + QStringLiteral(".lock")}) {
+                const QFileInfo info(file);
+                if (info.exists() && !info.isFile()) {
+                    return file;
+                }
             }
         }
     }

@@ -212,7 +212,8 @@ TEST(Settings, AFileThatIsNotARegularFileIsIgnored) {
     ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/tarnvale")));
     ASSERT_NE(OpenUserSettings(), nullptr);
     for (const QString& name :
-         {QStringLiteral("tarnvale/tarnvale-civ-editor.conf"), QStringLiteral("tarnvale.conf")}) {
+         {QStringLiteral("tarnvale/tarnvale-civ-editor.conf"), QStringLiteral("tarnvale.conf"),
+          QStringLiteral("tarnvale/tarnvale-civ-editor.conf.lock")}) {
         SCOPED_TRACE(name.toStdString());
         const QString path = config + QLatin1Char('/') + name;
         QFile::remove(path);
