@@ -71,7 +71,8 @@ struct Parser {
                                                "--output file."),
                                 QStringLiteral("textfile")};
     QCommandLineOption output{QStringLiteral("output"),
-                              QStringLiteral("The .civ file that --from-text writes."),
+                              QStringLiteral("The .civ file that --from-text writes (- for "
+                                             "standard output, not a terminal)."),
                               QStringLiteral("file")};
     QCommandLineOption lenient{QStringLiteral("lenient"),
                                QStringLiteral("With --from-text: write the file even when some "

@@ -3,6 +3,7 @@
 #include "catalog/civilization.h"
 #include "civfile/civformat.h"
 #include "civfile/civname.h"
+#include "civfile/controlchars.h"
 #include "civfile/cp1252.h"
 #include "civfile/safefile.h"
 #include "civio/atomicwrite.h"
@@ -11,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +21,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace civ {
 
@@ -26,7 +36,7 @@ namespace {
 
 // A text file is never this large; the cap keeps a wrong argument (a disk
 // image, a device) from being read whole.
-constexpr std::size_t kMaxTextSize = 1 << 20;
+constexpr std::size_t kMaxTextSize = civtext::kMaxTextSize;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -36,14 +46,39 @@ void Out(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// Standard output first, so a terminal shows both streams in order.
+// Standard output first, so a terminal shows both streams in order. File
+// names, names and lines of text are the user's: their controls are shown,
+// never sent to the terminal.
 void Err(const QString& program, const QString& text) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(),
-                 text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n",
+                 civfile::ShowControls(program.toLocal8Bit().toStdString()).c_str(),
+                 civfile::ShowControls(text.toLocal8Bit().toStdString()).c_str());
+}
+
+// Arguments reach the program as text: bytes that are no UTF-8 became
+// U+FFFD and would name another file.
+bool NameIsText(const QString& program, const QString& file) {
+    if (!file.contains(QChar(0xFFFD))) {
+        return true;
+    }
+    Err(program, file + QStringLiteral(": its name is not valid text in the system's encoding."));
+    return false;
+}
+
+// A full disk or a closed pipe behind standard output is a failure too.
+bool FlushStandardOutput(const QString& program) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Err(program, QStringLiteral("standard output: could not be written"));
+        return false;
+    }
+    return true;
 }
 
 std::optional<civfile::CivFileContent> ReadCivFile(const QString& program, const QString& file) {
+    if (!NameIsText(program, file)) {
+        return std::nullopt;
+    }
     const civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(file), civfile::kMaxFileSize);
     if (read.status != civfile::FileReadStatus::Ok) {
         Err(program, file + QStringLiteral(": ") + FromUtf8(read.reason));
@@ -98,12 +133,7 @@ int Print(const ScriptCommand& command, const QString& program) {
         first = false;
         Out(civtext::FormatCivText(civfile::Cp1252ToUtf8(content->name), content->ids));
     }
-    // A full disk or a closed pipe behind standard output is a failure too.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Err(program, QStringLiteral("standard output: could not be written"));
-        return 1;
-    }
-    return status;
+    return FlushStandardOutput(program) ? status : 1;
 }
 
 std::optional<std::string> ReadText(const QString& program, const QString& file) {
@@ -125,6 +155,9 @@ std::optional<std::string> ReadText(const QString& program, const QString& file)
         }
         return text;
     }
+    if (!NameIsText(program, file)) {
+        return std::nullopt;
+    }
     civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(file), kMaxTextSize);
     if (read.status != civfile::FileReadStatus::Ok) {
         Err(program, file + QStringLiteral(": ") + FromUtf8(read.reason));
@@ -133,7 +166,31 @@ std::optional<std::string> ReadText(const QString& program, const QString& file)
     return std::move(read.bytes);
 }
 
+// "--output -": the file's bytes to standard output, for a pipe or a file
+// the shell opened; never to a terminal, where they would act as controls.
+int WriteToStandardOutput(const QString& program, const std::vector<std::uint8_t>& bytes) {
+#ifdef _WIN32
+    const bool terminal = _isatty(_fileno(stdout)) != 0;
+#else
+    const bool terminal = ::isatty(STDOUT_FILENO) != 0;
+#endif
+    if (terminal) {
+        Err(program, QStringLiteral("standard output: not written, since it is a terminal "
+                                    "(redirect it to a file or a pipe)."));
+        return 1;
+    }
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY); // no CR before each LF byte
+#endif
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return FlushStandardOutput(program) ? 0 : 1;
+}
+
 int FromText(const ScriptCommand& command, const QString& program) {
+    const bool toStandardOutput = command.outputFile == QStringLiteral("-");
+    if (!toStandardOutput && !NameIsText(program, command.outputFile)) {
+        return 1;
+    }
     const std::optional<std::string> text = ReadText(program, command.textFile);
     if (!text) {
         return 1;
@@ -175,11 +232,19 @@ int FromText(const ScriptCommand& command, const QString& program) {
         Err(program, command.outputFile + QStringLiteral(": too many bonuses for a file."));
         return 1;
     }
+    if (toStandardOutput) {
+        return WriteToStandardOutput(program, *bytes);
+    }
     // As Save writes: the old file is replaced only once the new one is whole
-    // on disk, and a short write is an error, not a smaller file.
+    // on disk, and a short write is an error, not a smaller file. What is not
+    // a regular file (a FIFO, a device, /dev/stdout) is never replaced.
     if (const WriteOutcome written = WriteFileAtomically(command.outputFile, *bytes); !written.ok) {
-        Err(program,
-            command.outputFile + QStringLiteral(": could not be saved: ") + written.qtReason);
+        const QFileInfo target(command.outputFile);
+        const bool special = target.exists() && !target.isFile() && !target.isDir();
+        Err(program, command.outputFile + QStringLiteral(": could not be saved: ") +
+                         written.qtReason +
+                         (special ? QStringLiteral(" ('--output -' writes to standard output)")
+                                  : QString()));
         return 1;
     }
     return 0;

@@ -160,6 +160,14 @@ std::size_t CCivilization::RestoreChosenRows(std::span<const KeptRow> rows) {
             ++r;
         }
     }
+    // The rules price a category's n rows at their starting costs plus the
+    // increment taken 0 to n - 1 times, each once; kept costs that break that
+    // come from somewhere else and are priced again.
+    for (std::size_t r = 0; r < m_chosen.size(); ++r) {
+        if (m_chosen[r].IsHeader() && !PricedByTheRules(r)) {
+            repriced.push_back(m_chosen[r].label);
+        }
+    }
     for (std::string_view lost : repriced) {
         const std::ptrdiff_t header = FindHeaderRow(lost);
         if (header >= 0) {
@@ -262,6 +270,32 @@ void CCivilization::RepriceChosenRows(std::size_t row, std::size_t header) {
         m_chosen[r].costText = std::to_string(entry->m_nBaseCost + entry->m_nIncrement * k);
         ++k;
     }
+}
+
+bool CCivilization::PricedByTheRules(std::size_t header) const {
+    std::vector<const ChosenRow*> rows;
+    for (std::size_t r = header + 1; r < m_chosen.size() && !m_chosen[r].IsHeader(); ++r) {
+        rows.push_back(&m_chosen[r]);
+    }
+    std::vector<bool> taken(rows.size(), false);
+    for (const ChosenRow* row : rows) {
+        const BonusEntry* entry = FindEntry(m_chosen[header].label, row->label);
+        const long long above = std::stoll(row->costText) - entry->m_nBaseCost;
+        const long long increment = entry->m_nIncrement;
+        if (increment == 0) {
+            if (above != 0) {
+                return false;
+            }
+            continue;
+        }
+        if (above < 0 || above % increment != 0 ||
+            above / increment >= static_cast<long long>(rows.size()) ||
+            taken[std::size_t(above / increment)]) {
+            return false;
+        }
+        taken[std::size_t(above / increment)] = true;
+    }
+    return true;
 }
 
 bool CCivilization::CheckCategoryEmpty() const {

@@ -97,8 +97,9 @@ public:
     // order and at the kept costs. A header that is no category or comes
     // twice is skipped with its rows, as is a bonus that is not in the
     // category above it or comes twice; a header left without bonuses goes.
-    // A category that lost rows is repriced as after a give-back. The points
-    // are what the rows cost. Answers the number of rows skipped.
+    // A category that lost rows, or whose kept costs the rules could not
+    // have given, is repriced as after a give-back. The points are what the
+    // rows cost. Answers the number of rows skipped.
     std::size_t RestoreChosenRows(std::span<const KeptRow> rows);
 
     // The ids of the chosen bonuses, in slot order: what a file stores.
@@ -114,6 +115,7 @@ private:
     void MarkAvailAndLowerCosts(std::size_t row, std::size_t header);
     void RepriceChosenRows(std::size_t row, std::size_t header);
     bool CheckCategoryEmpty() const;
+    bool PricedByTheRules(std::size_t header) const;
 
     BonusEntry* FindEntry(std::string_view category, std::string_view bonus);
     const BonusEntry* FindEntry(std::string_view category, std::string_view bonus) const;

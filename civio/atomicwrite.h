@@ -15,9 +15,23 @@ struct WriteOutcome {
     QString qtReason;
 };
 
+// Whose file is written.
+enum class FileOwner {
+    // A file the player names (a .civ): a link to a regular file is the
+    // player's own and is written through; anything else that is not a
+    // regular file (a FIFO, a device, a socket, a folder) is refused.
+    Player,
+    // One of the program's own files (the activation file, the recovery
+    // file): created fresh, so whatever stands in its place, a link
+    // included, is replaced by the file itself and never written through.
+    // A folder in its place is left alone.
+    Program,
+};
+
 // Replaces `path` with `bytes` whole, or leaves what was there: a temporary
 // file beside it, renamed over it only once every byte is written. The
 // folder must exist.
-WriteOutcome WriteFileAtomically(const QString& path, QByteArrayView bytes);
+WriteOutcome WriteFileAtomically(const QString& path, QByteArrayView bytes,
+                                 FileOwner owner = FileOwner::Player);
 
 } // namespace civ

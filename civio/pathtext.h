@@ -4,6 +4,8 @@
 // bytes; Qt reads them as UTF-8 and turns bytes that are no UTF-8 (a Latin-1
 // name on a UTF-8 system) into U+FFFD, after which the name is lost.
 
+#include "civfile/controlchars.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,12 +42,19 @@ inline bool LostBytes(const QString& path) {
     return path.contains(QChar(0xFFFD)) && !QFileInfo::exists(path);
 }
 
+// A name or a line of the player's as a message shows it: its control
+// characters made visible (civfile/controlchars.h).
+inline QString ShownText(const QString& text) {
+    return QString::fromStdString(civfile::ShowControls(text.toStdString()));
+}
+
 // A path as the player reads it in a message: absolute, with the system's
 // separators, its middle left out where it would run off a message box.
 inline QString ShownPath(const QString& path) {
     constexpr qsizetype kMaxShown = 120;
     QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     shown.replace(QChar(0xFFFD), QLatin1Char('?'));
+    shown = ShownText(shown);
     if (shown.size() > kMaxShown) {
         const qsizetype head = kMaxShown / 3;
         const qsizetype tail = kMaxShown - head - 1;

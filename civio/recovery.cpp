@@ -135,7 +135,8 @@ QString WriteRecoveryFile(const QString& name, const CCivilization& civ) {
     if (!QDir().mkpath(QFileInfo(path).path())) {
         return QStringLiteral("Could not make the folder %1.").arg(QFileInfo(path).path());
     }
-    const WriteOutcome written = WriteFileAtomically(path, EncodeRecovery(name, civ));
+    const WriteOutcome written =
+        WriteFileAtomically(path, EncodeRecovery(name, civ), FileOwner::Program);
     return written.ok ? QString() : written.qtReason;
 }
 

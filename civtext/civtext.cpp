@@ -2,6 +2,7 @@
 
 #include "catalog/bonuscatalog.h"
 #include "catalog/civilization.h"
+#include "civfile/controlchars.h"
 #include "civfile/cp1252.h"
 
 #include <algorithm>
@@ -108,10 +109,9 @@ std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_
     CCivilization civ;
     civ.ApplyFileIds(ids);
 
-    // A line break in a name read from a file would start a line of its own.
-    std::string name(nameUtf8);
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    // A name read from a file may hold any control: a line break would start
+    // a line of its own, an escape would act on the terminal that shows it.
+    const std::string name = civfile::ShowControls(nameUtf8);
     std::string out = name.empty() ? std::string() : name + ' ';
     out += '(' + PointsText(civ.Points()) + ")\n";
     for (const ChosenRow& row : civ.ChosenRows()) {
@@ -122,8 +122,15 @@ std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_
     return out;
 }
 
-ParsedCivText ParseCivText(std::string_view utf8) {
+ParsedCivText ParseCivText(std::string_view utf8, std::size_t keepAtMost) {
     ParsedCivText result;
+    std::vector<TextLine>& kept = result.unrecognised;
+    const auto unrecognised = [&](std::size_t number, std::string_view text) {
+        ++result.unrecognisedCount;
+        if (kept.size() < keepAtMost) {
+            kept.push_back({number, std::string(text)});
+        }
+    };
     bool nameSeen = false;
     std::optional<TextLine> plainName; // a name line without its points
     bool listStarted = false;          // a category or a bonus was recognised
@@ -145,7 +152,14 @@ ParsedCivText ParseCivText(std::string_view utf8) {
         if (const auto name = NameBeforePoints(line);
             name && (!nameSeen || (plainName && !listStarted))) {
             if (plainName) {
-                result.unrecognised.insert(result.unrecognised.begin(), *plainName);
+                // The lead-in came first, so it goes first.
+                ++result.unrecognisedCount;
+                if (keepAtMost > 0) {
+                    kept.insert(kept.begin(), std::move(*plainName));
+                    if (kept.size() > keepAtMost) {
+                        kept.pop_back();
+                    }
+                }
                 plainName.reset();
             }
             nameSeen = true;
@@ -175,7 +189,7 @@ ParsedCivText ParseCivText(std::string_view utf8) {
             // A category we do not know: its bonuses must not count under
             // the one before it. No bonus label has this shape.
             category = -1;
-            result.unrecognised.push_back({number, std::string(line)});
+            unrecognised(number, line);
             continue;
         }
         const std::optional<std::int32_t> id =
@@ -185,7 +199,7 @@ ParsedCivText ParseCivText(std::string_view utf8) {
             result.recognised = true;
             listStarted = true;
         } else {
-            result.unrecognised.push_back({number, std::string(line)});
+            unrecognised(number, line);
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,19 +27,26 @@ struct TextLine {
     bool operator==(const TextLine&) const = default;
 };
 
+// The largest text read as a civilization, from a file, standard input or
+// the clipboard; a civilization's text is a few hundred bytes.
+inline constexpr std::size_t kMaxTextSize = 1 << 20;
+
 struct ParsedCivText {
     // False when nothing in the text names a civilization: no name line with
     // its points, no category and no bonus. Such a text must change nothing.
     bool recognised = false;
     std::string name;                   // UTF-8 as written, without the blanks around it
     std::vector<std::int32_t> ids;      // in catalog order, each once
-    std::vector<TextLine> unrecognised; // lines that matched nothing
+    std::vector<TextLine> unrecognised; // lines that matched nothing, the first ones
+    std::size_t unrecognisedCount = 0;  // all of them, kept or not
 
     bool operator==(const ParsedCivText&) const = default;
 };
 
 // Reads any bytes: a bonus line counts when it is, blanks around it aside,
-// exactly the label of a bonus of the category named above it.
-ParsedCivText ParseCivText(std::string_view utf8);
+// exactly the label of a bonus of the category named above it. Of the lines
+// that match nothing only the first `keepAtMost` are kept, and all counted.
+ParsedCivText ParseCivText(std::string_view utf8,
+                           std::size_t keepAtMost = std::numeric_limits<std::size_t>::max());
 
 } // namespace civ::civtext

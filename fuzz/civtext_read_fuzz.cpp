@@ -2,6 +2,7 @@
 // what it recognises writes back to a text that reads the same, whole.
 
 #include "catalog/bonuscatalog.h"
+#include "civfile/controlchars.h"
 #include "civtext/civtext.h"
 
 #include <algorithm>
@@ -51,10 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Written out and read again, it is the same civilization, every line
-    // recognised. Only a line break inside the name turns into a blank.
-    std::string name = read.name;
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // recognised. Only the name's controls come back shown as text.
+    const std::string name = civfile::ShowControls(read.name);
     const ParsedCivText again = ParseCivText(FormatCivText(read.name, read.ids));
     if (!again.recognised || again.name != name || again.ids != read.ids ||
         !again.unrecognised.empty()) {

@@ -30,21 +30,39 @@ std::unique_ptr<QMimeData> CivMimeData(const QString& name, const std::vector<st
     return data;
 }
 
-CivFromData ReadCivData(const QMimeData& data) {
+CivFromData ReadCivData(const QMimeData& data, std::size_t keepLines) {
     if (data.hasFormat(kCivMimeType)) {
         const QByteArray bytes = data.data(kCivMimeType);
         const civfile::ReadResult read = civfile::DecodeCivFile(
             {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
         if (read.content) {
             return {
-                true, FromUtf8(civfile::Cp1252ToUtf8(read.content->name)), read.content->ids, {}};
+                true, false, FromUtf8(civfile::Cp1252ToUtf8(read.content->name)), read.content->ids,
+                {},   0};
         }
     }
-    civtext::ParsedCivText parsed = civtext::ParseCivText(data.text().toStdString());
+    // The cap of --from-text: a text is at least as many UTF-8 bytes as it
+    // has UTF-16 units, so most floods are refused before any conversion.
+    const QString text = data.text();
+    CivFromData tooLarge;
+    tooLarge.tooLarge = true;
+    if (std::size_t(text.size()) > civtext::kMaxTextSize) {
+        return tooLarge;
+    }
+    const std::string utf8 = text.toStdString();
+    if (utf8.size() > civtext::kMaxTextSize) {
+        return tooLarge;
+    }
+    civtext::ParsedCivText parsed = civtext::ParseCivText(utf8, keepLines);
     if (!parsed.recognised) {
         return {};
     }
-    return {true, FromUtf8(parsed.name), std::move(parsed.ids), std::move(parsed.unrecognised)};
+    return {true,
+            false,
+            FromUtf8(parsed.name),
+            std::move(parsed.ids),
+            std::move(parsed.unrecognised),
+            parsed.unrecognisedCount};
 }
 
 QString CivDataFile(const QMimeData& data) {

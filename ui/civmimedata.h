@@ -6,6 +6,7 @@
 #include "civtext/civtext.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,14 +23,17 @@ std::unique_ptr<QMimeData> CivMimeData(const QString& name, const std::vector<st
 
 struct CivFromData {
     bool recognised = false; // false: nothing named a civilization
+    bool tooLarge = false;   // a text beyond civtext::kMaxTextSize, not read
     QString name;
     std::vector<std::int32_t> ids;
-    std::vector<civtext::TextLine> unrecognised; // lines of a text that matched nothing
+    std::vector<civtext::TextLine> unrecognised; // the first lines that matched nothing
+    std::size_t unrecognisedCount = 0;           // all of them
 };
 
 // The file's bytes when they decode (they say exactly what was copied), else
-// the text read as a civilization.
-CivFromData ReadCivData(const QMimeData& data);
+// the text read as a civilization, keeping at most `keepLines` of the lines
+// that match nothing.
+CivFromData ReadCivData(const QMimeData& data, std::size_t keepLines);
 
 // The one local file the data names (a drop, a file copied in a file
 // manager), or an empty string.

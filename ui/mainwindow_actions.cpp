@@ -1,6 +1,7 @@
 // The window's commands: each defined once, with its keys, and the context
 // menu built from them.
 
+#include "civio/pathtext.h"
 #include "civio/recovery.h"
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
@@ -214,9 +215,9 @@ void CTarnvaleCivilizationEditorDlg::AddHistoryEntries(QMenu& menu) {
     menu.addAction(m_actionUndo);
     menu.addAction(m_actionRedo);
     if (auto recovered = ReadRecoveryFile()) {
-        const QString text =
-            QStringLiteral("Restore Unsaved %1")
-                .arg(recovered->name.isEmpty() ? QStringLiteral("Civilization") : recovered->name);
+        const QString text = QStringLiteral("Restore Unsaved %1")
+                                 .arg(recovered->name.isEmpty() ? QStringLiteral("Civilization")
+                                                                : ShownText(recovered->name));
         QString entry = MenuText(text);
         entry.insert(2, QLatin1Char('&')); // "Re&store"
         menu.addAction(entry, this, [this, text, recovered = std::move(*recovered)] {

@@ -1,6 +1,7 @@
 // Copy and paste of the civilization, and what is dropped onto the window:
 // the text form (civtext/) for people, the .civ bytes for programs.
 
+#include "civfile/controlchars.h"
 #include "ui/civmimedata.h"
 #include "ui/mainwindow.h"
 
@@ -26,11 +27,11 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString NotRecognised(const std::vector<civtext::TextLine>& lines) {
-    const auto count = qsizetype(lines.size());
+QString NotRecognised(const std::vector<civtext::TextLine>& lines, std::size_t all) {
+    const auto count = qsizetype(all);
     QStringList shown;
-    for (qsizetype i = 0; i < count && i < kListedLines; ++i) {
-        QString text = FromUtf8(lines[std::size_t(i)].text);
+    for (qsizetype i = 0; i < qsizetype(lines.size()) && i < kListedLines; ++i) {
+        QString text = FromUtf8(civfile::ShowControls(lines[std::size_t(i)].text));
         if (text.size() > kListedLength) {
             text = text.left(kListedLength - 3) + QStringLiteral("...");
         }
@@ -129,7 +130,13 @@ void CTarnvaleCivilizationEditorDlg::OnPaste() {
 
 void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data,
                                                            const QString& nothingFound) {
-    const CivFromData civ = ReadCivData(data);
+    const CivFromData civ = ReadCivData(data, kListedLines);
+    if (civ.tooLarge) {
+        ShowMessage(QStringLiteral("Could not read the text: it is larger than %1 bytes.")
+                        .arg(civtext::kMaxTextSize),
+                    QMessageBox::Warning);
+        return;
+    }
     if (!civ.recognised) {
         ShowMessage(nothingFound, QMessageBox::Warning);
         return;
@@ -137,8 +144,8 @@ void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data
     // The name goes in as typed would: the field's length applies, and the
     // checks wait for Save.
     ApplyOpenedCivilization(QStringLiteral("Paste"), civ.name, civ.ids);
-    if (!civ.unrecognised.empty()) {
-        ShowMessage(NotRecognised(civ.unrecognised), QMessageBox::Warning);
+    if (civ.unrecognisedCount > 0) {
+        ShowMessage(NotRecognised(civ.unrecognised, civ.unrecognisedCount), QMessageBox::Warning);
     }
 }
 

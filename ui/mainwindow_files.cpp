@@ -1,6 +1,7 @@
 // Save and Open.
 
 #include "civio/civfileio.h"
+#include "civio/pathtext.h"
 #include "civio/recovery.h"
 #include "ui/gamefolder.h"
 #include "ui/mainwindow.h"
@@ -48,8 +49,9 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& path) {
         ShowMessage(answer.message.text, IconOf(answer.message.kind));
         return;
     }
-    ApplyOpenedCivilization(QStringLiteral("Open %1").arg(QFileInfo(answer.file->path).fileName()),
-                            answer.file->name, answer.file->ids);
+    ApplyOpenedCivilization(
+        QStringLiteral("Open %1").arg(ShownText(QFileInfo(answer.file->path).fileName())),
+        answer.file->name, answer.file->ids);
     m_pDocument->MarkSaved();
     recentfiles::Note(answer.file->path);
 }
@@ -75,7 +77,7 @@ void CTarnvaleCivilizationEditorDlg::KeepUnsavedWork() {
     if (!failure.isEmpty()) {
         // The window is going; a message box now would stand over nothing.
         qWarning("Could not keep the unsaved civilization in %s: %s",
-                 qUtf8Printable(RecoveryFilePath()), qUtf8Printable(failure));
+                 qUtf8Printable(ShownText(RecoveryFilePath())), qUtf8Printable(failure));
     }
 }
 

@@ -40,9 +40,10 @@ QString Escaped(QString text) {
 
 // "&Rome — 87 points left": the first letter is the entry's key.
 QString EntryText(const CivFolderEntry& entry) {
-    const QString text = QStringLiteral("%1 \u2014 %2 points left")
-                             .arg(entry.name.isEmpty() ? QStringLiteral("(no name)") : entry.name)
-                             .arg(entry.pointsLeft);
+    const QString text =
+        QStringLiteral("%1 \u2014 %2 points left")
+            .arg(entry.name.isEmpty() ? QStringLiteral("(no name)") : ShownText(entry.name))
+            .arg(entry.pointsLeft);
     return QLatin1Char('&') + Escaped(text);
 }
 

@@ -12,7 +12,8 @@ namespace civ {
 // "/" for it, and the settings would land in /.config.
 bool SettingsHaveAHome();
 
-// The settings, or null where there is no home to keep them in.
+// The settings, or null where there is no home to keep them in, or where a
+// settings file is not a regular file (ignored, with a logged reason).
 std::unique_ptr<QSettings> OpenUserSettings();
 
 // Where the settings are kept, for a message that names the file.

@@ -6,6 +6,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 namespace civ::test {
 namespace {
@@ -57,6 +62,17 @@ protected:
     }
 
     Outcome Start(const QStringList& arguments, const QByteArray& input = {}) const {
+        return Run(QStringLiteral(CIV_EDITOR_EXE), arguments, input);
+    }
+    // A shell line with the editor as "$0", for arguments that are bytes
+    // rather than text.
+    Outcome StartInShell(const QString& line) const {
+        return Run(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), line, QStringLiteral(CIV_EDITOR_EXE)});
+    }
+
+    Outcome Run(const QString& program, const QStringList& arguments,
+                const QByteArray& input = {}) const {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -65,7 +81,7 @@ protected:
         env.insert("LC_ALL", "C"); // the system's reasons in English
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(m_dir.path());
-        process.start(QStringLiteral(CIV_EDITOR_EXE), arguments);
+        process.start(program, arguments);
         EXPECT_TRUE(process.waitForStarted());
         process.write(input);
         process.closeWriteChannel();
@@ -226,6 +242,95 @@ TEST_F(CommandLine, AnswersWithoutADisplay) {
         EXPECT_TRUE(name.endsWith(".civ") || name.endsWith(".txt")) << name.toStdString();
     }
 }
+
+// What is not a regular file is never replaced by --output, standard output
+// takes "-", and the controls in a name or a file name reach no terminal.
+#ifndef _WIN32
+TEST_F(CommandLine, NeverReplacesWhatIsNotAFileAndShowsControls) {
+    const QByteArray e = "tarnvale-civ-editor: ";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath("pipe")).constData(), 0600), 0);
+    const bool device =
+        ::geteuid() == 0 &&
+        ::mknod(QFile::encodeName(m_dir.filePath("null")).constData(), S_IFCHR | 0600,
+                makedev(1, 3)) == 0; // as root only; the row is left out otherwise
+    Write("esc.civ",
+          QByteArray::fromHex("07000000") + "\x1B[31m\a\x90" + QByteArray::fromHex("00000000"));
+    const QByteArray notAFile =
+        ": could not be saved: it is not a regular file ('--output -' writes to standard "
+        "output)\n";
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out, err;
+    };
+    std::vector<Case> cases = {
+        {{"--from-text", "rome.txt", "--output", "pipe"}, 1, "", e + "pipe" + notAFile},
+        // Standard output is a pipe here.
+        {{"--from-text", "rome.txt", "--output", "/dev/stdout"},
+         1,
+         "",
+         e + "/dev/stdout" + notAFile},
+        {{"--from-text", "rome.txt", "--output", "-"}, 0, kRome, ""},
+        {{"--print", "esc.civ"}, 0, "<U+001B>[31m<U+0007><U+0090> (100 points left)\n", ""},
+        {{"--json", "esc.civ"},
+         0,
+         R"({"bonuses":[],"file":"esc.civ","name":"\u001b[31m\u0007)"
+         "\xC2\x90"
+         R"(","pointsLeft":100})"
+         "\n",
+         ""},
+        {{"--print", "\x1B]0;owned\a.civ"},
+         1,
+         "",
+         e + "<U+001B>]0;owned<U+0007>.civ: No such file or directory.\n"},
+    };
+    if (device) {
+        cases.push_back(
+            {{"--from-text", "rome.txt", "--output", "null"}, 1, "", e + "null" + notAFile});
+    }
+    for (const Case& c : cases) {
+        const Outcome run = Start(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << what;
+        EXPECT_EQ(run.out.toStdString(), c.out.toStdString()) << what;
+        EXPECT_EQ(run.err.toStdString(), c.err.toStdString()) << what;
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(m_dir.filePath("pipe")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    if (device) {
+        ASSERT_EQ(::lstat(QFile::encodeName(m_dir.filePath("null")).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+}
+
+// Bytes that are no UTF-8 reach the program as U+FFFD: such a name would be
+// another file's, so it is refused as the window refuses it.
+TEST_F(CommandLine, RefusesFileNamesThatAreNotText) {
+    const QByteArray refused = "tarnvale-civ-editor: \xEF\xBF\xBD\xEF\xBF\xBD.civ: its name is "
+                               "not valid text in the system's encoding.\n";
+    const struct {
+        QString line;
+        QByteArray err;
+    } cases[] = {
+        {R"sh("$0" --from-text rome.txt --output "$(printf 'o\377.civ')")sh",
+         "tarnvale-civ-editor: o\xEF\xBF\xBD.civ: its name is not valid text in the system's "
+         "encoding.\n"},
+        {R"sh("$0" --print "$(printf '\377\376.civ')")sh", refused},
+        {R"sh("$0" --json "$(printf '\377\376.civ')")sh", refused},
+        {R"sh("$0" --from-text "$(printf '\377\376.civ')" --output x.civ)sh", refused},
+    };
+    ASSERT_EQ(StartInShell(R"sh(cp rome.txt "$(printf '\377\376.civ')")sh").exitCode, 0);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    for (const auto& c : cases) {
+        const Outcome run = StartInShell(c.line);
+        EXPECT_EQ(run.exitCode, 1) << c.line.toStdString();
+        EXPECT_EQ(run.out.toStdString(), "") << c.line.toStdString();
+        EXPECT_EQ(run.err.toStdString(), c.err.toStdString()) << c.line.toStdString();
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), before); // nothing written
+}
+#endif
 
 TEST_F(CommandLine, PrintsWhatItWritesBack) {
     // A script's round trip: print a file, write the text back, compare.

@@ -12,6 +12,7 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -156,6 +157,36 @@ TEST(ActivationFile, LeavesAFileThatIsAlreadyRightInPlace) {
     ASSERT_TRUE(WriteActivationFile(dir.path(), "N.A", "/the/editor"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), ActivationFileContents("N.A", "/the/editor"));
+}
+
+// The activation file is the program's own: a link planted in its place
+// (to the user's shell start-up file, say) is replaced by the file itself,
+// whatever its target holds, and a folder there is left alone.
+TEST(ActivationFile, ReplacesALinkInItsPlaceAndNeverWritesThroughIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("N.A.service");
+    const QString bashrc = dir.filePath("bashrc");
+    const QByteArray right = ActivationFileContents("N.A", "/the/editor");
+    for (const QByteArray& target : {QByteArray("export PATH\n"), right}) {
+        QFile::remove(path);
+        QFile file(bashrc);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(target);
+        file.close();
+        ASSERT_TRUE(QFile::link(bashrc, path));
+        ASSERT_TRUE(WriteActivationFile(dir.path(), "N.A", "/the/editor"));
+        EXPECT_FALSE(QFileInfo(path).isSymLink()) << target.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), target);
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), right);
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    EXPECT_FALSE(WriteActivationFile(dir.path(), "N.A", "/the/editor"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

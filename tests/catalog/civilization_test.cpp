@@ -271,6 +271,9 @@ void ExpectInvariants(const CCivilization& civ) {
     }
     std::set<std::string_view> headers;
     std::string_view category;
+    // The steps of the increment that the category's rows cost above their
+    // starting costs: each once, 0 to n - 1, whatever the order.
+    std::map<std::string_view, std::multiset<int>> steps;
     for (const ChosenRow& row : civ.ChosenRows()) {
         if (row.IsHeader()) {
             ASSERT_TRUE(headers.insert(row.label).second) << "second header " << row.label;
@@ -286,6 +289,20 @@ void ExpectInvariants(const CCivilization& civ) {
         ASSERT_NE(it, table.end()) << row.label << " under " << category;
         ASSERT_EQ(it->m_strStatus, kStatusUsed);
         spent += std::stoi(row.costText);
+        const int above = std::stoi(row.costText) - it->m_nBaseCost;
+        if (it->m_nIncrement == 0) {
+            ASSERT_EQ(above, 0) << row.label;
+        } else {
+            ASSERT_EQ(above % it->m_nIncrement, 0) << row.label;
+            steps[category].insert(above / it->m_nIncrement);
+        }
+    }
+    for (const auto& [c, taken] : steps) {
+        std::multiset<int> expected;
+        for (int k = 0; k < int(taken.size()); ++k) {
+            expected.insert(k);
+        }
+        EXPECT_EQ(taken, expected) << c;
     }
     EXPECT_EQ(spent, kBudget - civ.Points());
     EXPECT_GE(civ.Points(), 0);
@@ -429,6 +446,28 @@ TEST(Civilization, RestoringSkipsWhatTheCatalogDoesNotKnow) {
          {kTanksHeader, {"4", "20% Speed"}},
          96},
         {"a bonus above every header", {{false, "20% Speed", 3}}, 1, {}, 100},
+        // Costs are not taken on trust: rows the rules could not have priced
+        // so are priced again by their place, as after a give-back.
+        {"costs below the rules'",
+         {tanks, {false, "20% Attack", 1}, {false, "10% Armor", 1}},
+         0,
+         {kTanksHeader, {"4", "20% Attack"}, {"7", "10% Armor"}},
+         89},
+        {"costs above the rules'",
+         {tanks, {false, "20% Attack", 9999}, {false, "10% Armor", 9999}},
+         0,
+         {kTanksHeader, {"4", "20% Attack"}, {"7", "10% Armor"}},
+         89},
+        {"each a starting cost, but one of them must be raised",
+         {tanks, {false, "20% Attack", 4}, {false, "10% Armor", 3}},
+         0,
+         {kTanksHeader, {"4", "20% Attack"}, {"7", "10% Armor"}},
+         89},
+        {"costs the rules give, in any order, are kept",
+         {tanks, {false, "20% Attack", 8}, {false, "10% Armor", 3}},
+         0,
+         {kTanksHeader, {"8", "20% Attack"}, {"3", "10% Armor"}},
+         89},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

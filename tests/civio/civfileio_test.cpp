@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #ifndef _WIN32
@@ -90,6 +91,85 @@ TEST_F(CivFiles, AShortWriteIsAFailureThatLeavesTheOldFile) {
     EXPECT_EQ(outcome.qtReason, shortWrite);
     EXPECT_EQ(ReadFile(Path(QStringLiteral("a.civ"))), "old");
     EXPECT_EQ(Entries(), QStringList{"a.civ"});
+}
+#endif
+
+// What may stand in a file's place: a player's link to a file is written
+// through, anything else that is no regular file is refused and left; the
+// program's own file replaces whatever stands there, a folder aside, and
+// never writes through a link.
+#ifndef _WIN32
+TEST_F(CivFiles, NeitherWriteGoesThroughWhatIsNotTheFile) {
+    const QString elsewhere = Path(QStringLiteral("elsewhere"));
+    const QString fifo = Path(QStringLiteral("fifo"));
+    ASSERT_TRUE(MakeNode(fifo, Node::Fifo));
+    const auto link = [](const QString& to) {
+        return [to](const QString& path) {
+            return QFile::link(to, path);
+        };
+    };
+    const auto node = [](Node n) {
+        return [n](const QString& path) {
+            return MakeNode(path, n);
+        };
+    };
+    const QString notRegular = QStringLiteral("it is not a regular file.");
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        bool playerWrites;
+        QString playerReason; // empty: Qt's own
+        bool programWrites;
+    } cases[] = {
+        {"a link to a file", link(elsewhere), true, {}, true},
+        {"a dangling link", link(Path(QStringLiteral("nowhere"))), true, {}, true},
+        {"a FIFO", node(Node::Fifo), false, notRegular, true},
+        {"a link to a FIFO", link(fifo), false, notRegular, true},
+        {"a device (made only as root)", node(Node::Device), false, notRegular, true},
+        {"a folder", node(Node::Folder), false, {}, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        for (const FileOwner owner : {FileOwner::Player, FileOwner::Program}) {
+            const bool player = owner == FileOwner::Player;
+            SCOPED_TRACE(std::string(c.what) + (player ? ", the player's" : ", the program's"));
+            WriteFile(elsewhere, "old");
+            QFile::remove(Path(QStringLiteral("nowhere")));
+            const QString path = Path(QStringLiteral("target%1").arg(++n));
+            if (!c.make(path)) {
+                ASSERT_NE(::geteuid(), 0u);
+                continue; // a device takes root
+            }
+            const QString before = NodeKind(path);
+            const WriteOutcome outcome = WriteFileAtomically(path, "new", owner);
+            if (player) {
+                EXPECT_EQ(outcome.ok, c.playerWrites);
+                if (!outcome.ok && !c.playerReason.isEmpty()) {
+                    EXPECT_EQ(outcome.reason, c.playerReason);
+                }
+                EXPECT_EQ(NodeKind(path), before); // a link stays, a node is not replaced
+                if (outcome.ok) {
+                    EXPECT_EQ(ReadFile(path), "new"); // through the player's link
+                }
+                continue;
+            }
+            EXPECT_EQ(outcome.ok, c.programWrites);
+            if (outcome.ok) {
+                EXPECT_EQ(NodeKind(path), QStringLiteral("file"));
+                EXPECT_EQ(ReadFile(path), "new");
+            } else {
+                EXPECT_EQ(outcome.reason, QStringLiteral("a folder stands in its place."));
+                EXPECT_EQ(NodeKind(path), before);
+            }
+            EXPECT_EQ(ReadFile(elsewhere), "old"); // never through a link
+            EXPECT_FALSE(QFile::exists(Path(QStringLiteral("nowhere"))));
+            EXPECT_EQ(NodeKind(fifo), QStringLiteral("fifo"));
+        }
+    }
+    // Neither leaves a temporary file behind.
+    for (const QString& name : Entries()) {
+        EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+    }
 }
 #endif
 

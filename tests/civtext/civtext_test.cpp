@@ -76,8 +76,11 @@ TEST(CivText, WritesWhatOpenWouldShow) {
     // Any order, repeats and unknown ids, as a file may hold them.
     EXPECT_EQ(FormatCivText("Rome", std::vector<std::int32_t>{1092, 16, 16, 9999, -1}),
               FormatCivText("Rome", std::vector<std::int32_t>{16, 1092}));
-    // A line break in a name from a file does not start a line of its own.
-    EXPECT_EQ(FormatCivText("Ro\r\nme", {}), "Ro  me (100 points left)\n");
+    // A control in a name from a file neither starts a line of its own nor
+    // reaches the terminal.
+    EXPECT_EQ(FormatCivText("Ro\r\nme", {}), "Ro<U+000D><U+000A>me (100 points left)\n");
+    EXPECT_EQ(FormatCivText("\x1B[2J\a\xC2\x9D", {}),
+              "<U+001B>[2J<U+0007><U+009D> (100 points left)\n");
 }
 
 TEST(CivText, ReadsEveryBonusOfTheCatalog) {
@@ -143,8 +146,38 @@ TEST(CivText, ReadsPastedTexts) {
         {"not points", "Rome (lots of points left)", {false, "Rome (lots of points left)", {}, {}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ParseCivText(c.text), c.expected) << c.what;
+        ParsedCivText expected = c.expected;
+        expected.unrecognisedCount = expected.unrecognised.size();
+        EXPECT_EQ(ParseCivText(c.text), expected) << c.what;
     }
+}
+
+// A caller that shows a few lines keeps only those, whatever the text holds.
+TEST(CivText, KeepsTheFirstLinesThatMatchNothingAndCountsThemAll) {
+    const std::string lines = "Here is my civ:\nRome (87 points left)\n- Tanks -\n  10% Armr\n"
+                              "  10% Armor\nHave fun!\n";
+    const struct {
+        std::size_t keep;
+        std::vector<TextLine> kept;
+    } cases[] = {
+        {0, {}},
+        {1, {{1, "Here is my civ:"}}}, // the lead-in comes first, though read last
+        {2, {{1, "Here is my civ:"}, {4, "10% Armr"}}},
+        {5, {{1, "Here is my civ:"}, {4, "10% Armr"}, {6, "Have fun!"}}},
+    };
+    for (const auto& c : cases) {
+        const ParsedCivText read = ParseCivText(lines, c.keep);
+        EXPECT_EQ(read.unrecognised, c.kept) << c.keep;
+        EXPECT_EQ(read.unrecognisedCount, 3u);
+        EXPECT_EQ(read.ids, std::vector<std::int32_t>{1092});
+    }
+    std::string flood = "Rome (100 points left)\n";
+    for (int i = 0; i < 100000; ++i) {
+        flood += "spam\n";
+    }
+    const ParsedCivText read = ParseCivText(flood, 10);
+    EXPECT_EQ(read.unrecognised.size(), 10u);
+    EXPECT_EQ(read.unrecognisedCount, 100000u);
 }
 
 } // namespace

@@ -193,6 +193,35 @@ TEST_F(ClipboardTest, PasteOfSomethingElseChangesNothingAndSaysSo) {
     EXPECT_EQ(Texts(w), QStringList{"Nothing on the clipboard was recognised as a civilization."});
 }
 
+// A flood of text: beyond the cap of --from-text nothing is read; within it
+// only the lines shown are kept, the rest counted. Controls in a line show
+// as pictures.
+TEST_F(ClipboardTest, PasteTakesTheCapOfTheCommandLineAndListsOnlyWhatItShows) {
+    BuyRome();
+    const Shown before = WhatIsShown(w);
+    QString flood = QStringLiteral("Carthage (100 points left)\n");
+    while (flood.size() <= (1 << 20)) {
+        flood += QStringLiteral("spam\n");
+    }
+    SetClipboard(flood);
+    Press(w.List("m_listAvail"), QKeySequence::Paste);
+    EXPECT_EQ(WhatIsShown(w), before);
+    EXPECT_EQ(Texts(w), QStringList{"Could not read the text: it is larger than 1048576 bytes."});
+
+    w.messages.clear();
+    QString lines = QStringLiteral("Carthage (100 points left)\nbell\a\n");
+    for (int i = 0; i < 50000; ++i) {
+        lines += QStringLiteral("spam\n");
+    }
+    SetClipboard(lines);
+    Press(w.List("m_listAvail"), QKeySequence::Paste);
+    EXPECT_EQ(w.NameEdit()->text(), QStringLiteral("Carthage"));
+    EXPECT_EQ(Texts(w), QStringList{QStringLiteral("50001 lines were not recognised: "
+                                                   "\"bell<U+0007>\", ") +
+                                    QStringList(9, QStringLiteral("\"spam\"")).join(", ") +
+                                    QStringLiteral(" and 49991 more")});
+}
+
 TEST_F(ClipboardTest, PasteTakesTheFilesBytesBeforeTheText) {
     SetClipboard(QStringLiteral("Other (100 points left)"), kRomeFile);
     Press(w.List("m_listAvail"), QKeySequence::Paste);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #ifndef _WIN32
@@ -486,6 +487,49 @@ TEST_F(FilesTest, OpenFailuresGiveTheSystemsReason) {
         EXPECT_EQ(WhatIsShown(*window), before);
     }
     ::chmod(QFile::encodeName(locked).constData(), 0700);
+}
+
+// Save onto what is not a regular file says why and leaves it there, never
+// "saved!"; a player's link to a file is the player's own and is written
+// through.
+TEST_F(FilesTest, SaveRefusesWhatIsNotARegularFileAndWritesThroughTheLinkToOne) {
+    const QString rome = File(QStringLiteral("Rome.civ"));
+    const QString elsewhere = tmp.path() + QStringLiteral("/my-civs/Rome.civ");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).path()));
+    const QString fifo = tmp.path() + QStringLiteral("/fifo");
+    ASSERT_TRUE(MakeNode(fifo, Node::Fifo));
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        QString kind; // what stands there before and after
+        bool saved;
+    } cases[] = {
+        {"a FIFO", [&] { return MakeNode(rome, Node::Fifo); }, "fifo", false},
+        {"a link to a FIFO", [&] { return QFile::link(fifo, rome); }, "link", false},
+        {"a device (made only as root)", [&] { return MakeNode(rome, Node::Device); }, "device",
+         false},
+        {"a link to a file", [&] { return QFile::link(elsewhere, rome); }, "link", true},
+    };
+    BuyRome();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->messages.clear();
+        QFile::remove(rome);
+        QFile::remove(elsewhere);
+        if (!c.make()) {
+            ASSERT_NE(::geteuid(), 0u);
+            continue;
+        }
+        Click(*window, QStringLiteral("Save"));
+        EXPECT_EQ(Messages(),
+                  QStringList{c.saved ? QStringLiteral("Rome saved!")
+                                      : QStringLiteral("Could not save \"") +
+                                            QDir::toNativeSeparators(rome) +
+                                            QStringLiteral("\": it is not a regular file.")});
+        EXPECT_EQ(NodeKind(rome), c.kind);
+        EXPECT_EQ(ReadFile(elsewhere), c.saved ? kRomeFile : QByteArray());
+    }
+    EXPECT_EQ(NodeKind(fifo), QStringLiteral("fifo"));
 }
 
 // The game sees "Rome.civ" and "ROME.civ" as one file: Save replaces the

@@ -4,6 +4,8 @@
 #include "contextmenu.h"
 #include "testenv.h"
 #include "testwindow.h"
+#include "ui/quickopen.h"
+#include "ui/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +202,30 @@ TEST_F(QuickOpenTest, RecentFilesKeepTheLastEightOnceEachAcrossRestarts) {
     ASSERT_EQ(cleared.size(), 3u);
     EXPECT_FALSE(cleared.front().enabled);
 }
+
+// A settings file that is no regular file is never opened (a FIFO would
+// hold the start for ever): the settings go unused, and what keeps them
+// (the recent files) carries on without them.
+#ifndef _WIN32
+TEST(Settings, AFileThatIsNotARegularFileIsIgnored) {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/tarnvale")));
+    ASSERT_NE(OpenUserSettings(), nullptr);
+    for (const QString& name :
+         {QStringLiteral("tarnvale/tarnvale-civ-editor.conf"), QStringLiteral("tarnvale.conf"),
+          QStringLiteral("tarnvale/tarnvale-civ-editor.conf.lock")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = config + QLatin1Char('/') + name;
+        QFile::remove(path);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        EXPECT_EQ(OpenUserSettings(), nullptr);
+        recentfiles::Note(QStringLiteral("/somewhere/Rome.civ"));
+        EXPECT_EQ(recentfiles::Load(), QStringList());
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    EXPECT_NE(OpenUserSettings(), nullptr);
+}
+#endif
 
 } // namespace
 } // namespace civ::test

@@ -6,6 +6,7 @@
 #include "contextmenu.h"
 #include "qtprint.h"
 #include "testenv.h"
+#include "testfiles.h"
 #include "testwindow.h"
 
 #include <QDir>
@@ -263,6 +264,16 @@ TEST_F(Recovery, ADamagedOrForeignFileIsIgnored) {
         {"no name line", QByteArray(good).replace("name Rome\n", "")},
         {"binary", QByteArray("\0\xff\xfe\x01", 4) + good},
         {"larger than any recovery", good.left(good.size() - 4) + QByteArray(70000, 'x') + "end\n"},
+        // Costs and points changed to match: the rules price the rows again,
+        // and the points no longer add up.
+        {"costs below the rules'", QByteArray(good)
+                                       .replace("bonus 8 ", "bonus 1 ")
+                                       .replace("bonus 4 ", "bonus 1 ")
+                                       .replace("points 88", "points 98")},
+        {"costs above the rules'", QByteArray(good)
+                                       .replace("bonus 8 ", "bonus 9999 ")
+                                       .replace("bonus 4 ", "bonus 9999 ")
+                                       .replace("points 88", "points -19898")},
     };
     ASSERT_TRUE(DecodeRecovery(good).has_value());
     for (const auto& c : damaged) {
@@ -309,6 +320,27 @@ TEST_F(Recovery, ADamagedOrForeignFileIsIgnored) {
     EXPECT_EQ(Rows(w.List("m_listPoints")), QStringList{"88"});
     EXPECT_EQ(w.NameEdit()->text(), "");
 }
+
+// The recovery file is the program's own: a link planted in its place (to
+// the user's shell start-up file, say) is replaced by the file itself, and
+// its target is never written.
+#ifndef _WIN32
+TEST_F(Recovery, ALinkInTheFilesPlaceIsReplacedNotWrittenThrough) {
+    const QString bashrc = state.path() + QStringLiteral("/bashrc");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).path()));
+    ASSERT_TRUE(QFile::link(bashrc, File()));
+    WriteFile(bashrc, "export PATH\n");
+    {
+        TestWindow w;
+        Buy(w, kTanks, "20% Attack");
+        w.close();
+    }
+    EXPECT_EQ(ReadAll(bashrc), "export PATH\n");
+    EXPECT_FALSE(QFileInfo(File()).isSymLink());
+    TestWindow w;
+    EXPECT_EQ(RestoreEntry(w), "Restore Unsaved Civilization");
+}
+#endif
 
 TEST(RecoveryFile, WithoutAHomeAClosingWindowWritesNothing) {
     const ScopedEnv state("XDG_STATE_HOME", QByteArray());

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace civ {
@@ -60,15 +61,24 @@ bool WriteActivationFile(const QString& folder, const QString& serviceName,
     }
     const QString path = folder + QLatin1Char('/') + serviceName + QStringLiteral(".service");
     // Most starts find the file as they would write it; rewriting it would
-    // cost every start a sync to disk.
+    // cost every start a sync to disk. A link in its place is replaced
+    // whatever it points to: the file is ours, not a link's target.
     // Through the regular-file reader: a FIFO in its place must not block.
-    const civfile::FileRead existing =
-        civfile::ReadRegularFile(ToFsPath(path), std::size_t(contents.size()));
-    if (existing.status == civfile::FileReadStatus::Ok &&
-        existing.bytes == contents.toStdString()) {
-        return true;
+    if (!QFileInfo(path).isSymLink()) {
+        const civfile::FileRead existing =
+            civfile::ReadRegularFile(ToFsPath(path), std::size_t(contents.size()));
+        if (existing.status == civfile::FileReadStatus::Ok &&
+            existing.bytes == contents.toStdString()) {
+            return true;
+        }
     }
-    return WriteFileAtomically(path, contents).ok;
+    const WriteOutcome written = WriteFileAtomically(path, contents, FileOwner::Program);
+    if (!written.ok) {
+        // Nothing to show: automation works on with the file that is there.
+        qWarning("Could not write the activation file %s: %s", qUtf8Printable(ShownText(path)),
+                 qUtf8Printable(written.qtReason));
+    }
+    return written.ok;
 }
 
 } // namespace civ
