@@ -1,5 +1,6 @@
 #include "app/scriptcommands.h"
 
+#include "app/consoletext.h"
 #include "catalog/civilization.h"
 #include "civfile/civformat.h"
 #include "civfile/civname.h"
@@ -33,14 +34,13 @@ QString FromUtf8(const std::string& text) {
 }
 
 void Out(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteText(stdout, text);
 }
 
 // Standard output first, so a terminal shows both streams in order.
 void Err(const QString& program, const QString& text) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(),
-                 text.toLocal8Bit().constData());
+    WriteText(stderr, program + QStringLiteral(": ") + text + QLatin1Char('\n'));
 }
 
 std::optional<civfile::CivFileContent> ReadCivFile(const QString& program, const QString& file) {
@@ -202,8 +202,7 @@ int RunScriptCommand(const ScriptCommand& command, const QString& program) {
 
 int UsageError(const QString& program, const QString& message) {
     Err(program, message);
-    std::fprintf(stderr, "Try '%s --help' for more information.\n",
-                 program.toLocal8Bit().constData());
+    WriteText(stderr, QStringLiteral("Try '%1 --help' for more information.\n").arg(program));
     return 2;
 }
 

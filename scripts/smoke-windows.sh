@@ -23,8 +23,10 @@ exe=$(ls "$civ_wine_tmp"/unzipped/*/tarnvale-civ-editor.exe)
 # Rome with ids 16 and 1092.
 rome='\x04\x00\x00\x00Rome\x02\x00\x00\x00\x10\x00\x00\x00\x44\x04\x00\x00'
 printf "$rome" >"$civ_wine_tmp/expected.civ"
-mkdir -p "$WINEPREFIX/drive_c/incoming" "$WINEPREFIX/drive_c/Games/Tarnvale/Users/default/Civilizations"
-cp "$civ_wine_tmp/expected.civ" "$WINEPREFIX/drive_c/incoming/Rome.civ"
+# In a folder outside the ANSI code page: the name must reach the editor whole.
+incoming=$WINEPREFIX/drive_c/incoming/Тарнвейл
+mkdir -p "$incoming" "$WINEPREFIX/drive_c/Games/Tarnvale/Users/default/Civilizations"
+cp "$civ_wine_tmp/expected.civ" "$incoming/Rome.civ"
 wine reg add 'HKLM\Software\Quorvel\Setup\TARNVALE' /v Directory /t REG_SZ \
   /d 'C:\Games\Tarnvale' /reg:32 /f >/dev/null
 # Wine's session ends before the display exists; one started without it
@@ -40,7 +42,8 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
     local file=$1 before
     before=$(stat -c %Y.%s "$saved" 2>/dev/null || echo none)
     # Where a lost lookup would save: not the source tree.
-    (cd "$work" && wine "$exe" "$file") &
+    # Wine reads the arguments in the locale'"'"'s encoding.
+    (cd "$work" && LC_ALL=C.UTF-8 wine "$exe" "$file") &
     local editor=$!
     local window
     window=$(timeout 120 xdotool search --sync --name "^Tarnvale Civilization Editor$" | head -1)
@@ -71,7 +74,7 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
       return 1
     fi
   }
-  save_with_editor "C:\\incoming\\Rome.civ"
+  save_with_editor "C:\\incoming\\Тарнвейл\\Rome.civ"
   touch -d "2000-01-01" "$saved" 2>/dev/null || true
   save_with_editor "C:\\Games\\Tarnvale\\Users\\default\\Civilizations\\Rome.civ"
 '
