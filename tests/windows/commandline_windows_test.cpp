@@ -1,6 +1,7 @@
-// The command line and the standard streams as Windows has them: file names
-// outside the ANSI code page, UTF-8 to pipes and files, characters to a
-// console.
+// The program as Windows runs it: what it reads from the .exe first (the
+// manifest, the icon), the command line and the standard streams (file
+// names outside the ANSI code page, UTF-8 to pipes and files, characters to
+// a console).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace civ::test {
@@ -196,6 +198,42 @@ TEST_F(WindowsCommandLine, AConsoleShowsTheCharactersWhateverItsCodePage) {
     EXPECT_TRUE(screen.contains(QStringLiteral("Zürich (100 points left)\n") + kProgram +
                                 QStringLiteral(": Nö.civ: File not found.")))
         << screen.toStdString();
+}
+
+QByteArray Resource(HMODULE module, LPCWSTR type) {
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), type);
+    HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    if (loaded == nullptr) {
+        return {};
+    }
+    return QByteArray(static_cast<const char*>(LockResource(loaded)),
+                      qsizetype(SizeofResource(module, found)));
+}
+
+TEST_F(WindowsCommandLine, TheExeCarriesItsManifestAndItsIconInEverySize) {
+    const std::wstring exe = QDir::toNativeSeparators(Editor()).toStdWString();
+    HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    const QByteArray manifest = Resource(module, MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    for (const char* part :
+         {"<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+          "PerMonitorV2</dpiAwareness>",
+          "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+          "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>", // Windows 10 and 11
+          "<requestedExecutionLevel level=\"asInvoker\""}) {
+        EXPECT_TRUE(manifest.contains(part)) << part;
+    }
+
+    // The icon group: a 6-byte head, then 14 bytes an image, the width first
+    // (0 for 256).
+    const QByteArray group = Resource(module, MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    std::vector<int> sizes;
+    for (qsizetype at = 6; at + 14 <= group.size(); at += 14) {
+        const int width = static_cast<unsigned char>(group[at]);
+        sizes.push_back(width == 0 ? 256 : width);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 256}));
+    FreeLibrary(module);
 }
 
 } // namespace
