@@ -1,7 +1,9 @@
 #include "app/application.h"
 
+#include "app/arguments.h"
 #include "app/automation/automationservice.h"
 #include "app/automation/autoproxy.h"
+#include "app/consoletext.h"
 #include "civ_version.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
@@ -98,7 +100,7 @@ std::optional<int> AnswerInfoOptions(const QStringList& arguments) {
     Parser p;
     p.parser.parse(arguments); // errors wait for the full parse, after Qt's own options are gone
     if (p.parser.isSet(p.version)) {
-        std::printf("%s %s\n", qPrintable(AppTitle()), CIV_VERSION_STRING);
+        WriteText(stdout, AppTitle() + QStringLiteral(" " CIV_VERSION_STRING "\n"));
         return 0;
     }
     if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
@@ -106,7 +108,7 @@ std::optional<int> AnswerInfoOptions(const QStringList& arguments) {
         // program itself.
         QString text = p.parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
-        std::printf("%s", qPrintable(text));
+        WriteText(stdout, text);
         return 0;
     }
     return std::nullopt;
@@ -175,10 +177,7 @@ CTarnvaleCivilizationEditorApp::CTarnvaleCivilizationEditorApp(int& argc, char**
     : m_argc(argc), m_argv(argv) {}
 
 int CTarnvaleCivilizationEditorApp::InitInstance() {
-    QStringList raw;
-    for (int i = 0; i < m_argc; ++i) {
-        raw << QString::fromLocal8Bit(m_argv[i]);
-    }
+    const QStringList raw = ProgramArguments(m_argc, m_argv);
     // --help and --version answer before any window system is touched, so
     // they work on a machine without a display.
     if (const std::optional<int> exitCode = AnswerInfoOptions(raw)) {

@@ -1,5 +1,6 @@
 #include "app/scriptcommands.h"
 
+#include "app/consoletext.h"
 #include "catalog/civilization.h"
 #include "civfile/civformat.h"
 #include "civfile/civname.h"
@@ -43,7 +44,7 @@ QString FromUtf8(const std::string& text) {
 }
 
 void Out(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteText(stdout, text);
 }
 
 // Standard output first, so a terminal shows both streams in order. File
@@ -51,9 +52,8 @@ void Out(const std::string& text) {
 // never sent to the terminal.
 void Err(const QString& program, const QString& text) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n",
-                 civfile::ShowControls(program.toLocal8Bit().toStdString()).c_str(),
-                 civfile::ShowControls(text.toLocal8Bit().toStdString()).c_str());
+    WriteText(stderr,
+              ShownText(program) + QStringLiteral(": ") + ShownText(text) + QLatin1Char('\n'));
 }
 
 // Arguments reach the program as text: bytes that are no UTF-8 became
@@ -267,8 +267,7 @@ int RunScriptCommand(const ScriptCommand& command, const QString& program) {
 
 int UsageError(const QString& program, const QString& message) {
     Err(program, message);
-    std::fprintf(stderr, "Try '%s --help' for more information.\n",
-                 program.toLocal8Bit().constData());
+    WriteText(stderr, QStringLiteral("Try '%1 --help' for more information.\n").arg(program));
     return 2;
 }
 

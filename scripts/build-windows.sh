@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the portable Windows build: build-windows/tarnvale-civ-editor-<version>-windows-x64.zip
-# (the editor, the Qt DLLs and plugins it loads, the MinGW runtime, LICENSE
-# and README; unzipped anywhere, it runs), and the installer of the same
-# files, build-windows/tarnvale-civ-editor-<version>-windows-x64-setup.exe
+# (the editor, the Qt DLLs and plugins it loads, the MinGW runtime, LICENSE,
+# the players' README and every licence notice; unzipped anywhere, it runs),
+# and the installer of the same files,
+# build-windows/tarnvale-civ-editor-<version>-windows-x64-setup.exe
 # (packaging/windows/installer.nsi, built with NSIS). Qt for Windows comes from
 # scripts/build-windows-qt.sh (built once, then cached). Installs what is
 # missing. Build folder: build-windows/app.
@@ -61,12 +62,16 @@ done
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
 cp LICENSE "$stage/LICENSE.txt"
-cp README.md "$stage/README.md"
+# The players' README: plain text, with the line ends every Windows editor
+# shows.
+sed 's/$/\r/' res/windows/README.txt >"$stage/README.txt"
 # Qt is under the LGPL, the MinGW runtime under the GPL with the GCC runtime
-# exception: their terms travel with them.
+# exception: their terms travel with them, and so do the notices of the
+# libraries built into Qt's DLLs.
 cp -r "$qt/licenses" "$stage/licenses/Qt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/MinGW-runtime.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/MinGW-w64.txt"
+scripts/windows-notices.sh "$qt" "$stage/licenses"
 
 (cd build-windows && zip -qr -9 "$name.zip" "$name")
 echo "build-windows: made build-windows/$name.zip"

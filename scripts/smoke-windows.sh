@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The portable Windows build, unzipped into a fresh Wine prefix on a virtual
 # X server: the game's setup key is written into the prefix's registry (the
-# 32-bit view), the editor opens Rome from the command line, Save is
-# clicked, and the file must land, byte for byte, in the civilizations
-# folder the registry names. Then the saved file is opened and saved again.
+# 32-bit view), the editor opens Rome from the command line (from a folder
+# named in Cyrillic, then one named in Japanese), Save is clicked, and the
+# file must land, byte for byte, in the civilizations folder the registry
+# names. Then the saved file is opened and saved again.
 # Usage: scripts/smoke-windows.sh ZIP [--screenshot FILE.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,8 +24,13 @@ exe=$(ls "$civ_wine_tmp"/unzipped/*/tarnvale-civ-editor.exe)
 # Rome with ids 16 and 1092.
 rome='\x04\x00\x00\x00Rome\x02\x00\x00\x00\x10\x00\x00\x00\x44\x04\x00\x00'
 printf "$rome" >"$civ_wine_tmp/expected.civ"
-mkdir -p "$WINEPREFIX/drive_c/incoming" "$WINEPREFIX/drive_c/Games/Tarnvale/Users/default/Civilizations"
-cp "$civ_wine_tmp/expected.civ" "$WINEPREFIX/drive_c/incoming/Rome.civ"
+# In folders outside the ANSI code page (whichever it is, one of the two):
+# the name must reach the editor whole.
+mkdir -p "$WINEPREFIX/drive_c/Games/Tarnvale/Users/default/Civilizations"
+for folder in Тарнвейл タルンヴェイル; do
+  mkdir -p "$WINEPREFIX/drive_c/incoming/$folder"
+  cp "$civ_wine_tmp/expected.civ" "$WINEPREFIX/drive_c/incoming/$folder/Rome.civ"
+done
 wine reg add 'HKLM\Software\Quorvel\Setup\TARNVALE' /v Directory /t REG_SZ \
   /d 'C:\Games\Tarnvale' /reg:32 /f >/dev/null
 # Wine's session ends before the display exists; one started without it
@@ -40,7 +46,8 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
     local file=$1 before
     before=$(stat -c %Y.%s "$saved" 2>/dev/null || echo none)
     # Where a lost lookup would save: not the source tree.
-    (cd "$work" && wine "$exe" "$file") &
+    # Wine reads the arguments in the locale'"'"'s encoding.
+    (cd "$work" && LC_ALL=C.UTF-8 wine "$exe" "$file") &
     local editor=$!
     local window
     window=$(timeout 120 xdotool search --sync --name "^Tarnvale Civilization Editor$" | head -1)
@@ -71,7 +78,9 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
       return 1
     fi
   }
-  save_with_editor "C:\\incoming\\Rome.civ"
+  save_with_editor "C:\\incoming\\Тарнвейл\\Rome.civ"
+  touch -d "2000-01-01" "$saved" 2>/dev/null || true
+  save_with_editor "C:\\incoming\\タルンヴェイル\\Rome.civ"
   touch -d "2000-01-01" "$saved" 2>/dev/null || true
   save_with_editor "C:\\Games\\Tarnvale\\Users\\default\\Civilizations\\Rome.civ"
 '

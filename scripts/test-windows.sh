@@ -59,7 +59,9 @@ export QT_PLUGIN_PATH="Z:$qt/plugins"
 # AppData folder, which tests running side by side would share); two
 # measure the list fonts, which Wine substitutes.
 posix_only='(ui\.(GameFolderTest\..*|Recovery\..*|RecoveryFile\..*|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection)|civio\.RecoveryFile\.LivesInTheStateFolder.*)$'
-ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only"
+# The system menu's tests (tests/windows) need a real window, so a display.
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only"
 unset WINEPATH QT_PLUGIN_PATH
 wineserver -k || true
 rm -rf "$civ_wine_tmp"

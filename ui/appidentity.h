@@ -14,6 +14,11 @@ inline QString AppTitle() {
     return QStringLiteral("Tarnvale Civilization Editor");
 }
 
+// The entry that shows the About box, in the window's menus.
+inline QString AboutEntryText() {
+    return QStringLiteral("&About Tarnvale Civilization Editor...");
+}
+
 // The program's icon, in the sizes its windows show.
 QIcon AppIcon();
 

@@ -4,6 +4,7 @@
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
 #include "ui/dialogstyle.h"
+#include "ui/systemmenu.h"
 #include "widgets/controllook.h"
 #include "widgets/facebutton.h"
 #include "widgets/pictureface.h"
@@ -71,6 +72,7 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     CreateControls();
     CreateActions();
     SetUpDrops();
+    AddAboutToSystemMenu(*this, AboutEntryText());
     // Decoding the icon's sizes would hold up the first frame; every window
     // of the program without an icon of its own (this one, its dialogs)
     // takes the application's once it is set.
@@ -286,6 +288,16 @@ void CTarnvaleCivilizationEditorDlg::mouseMoveEvent(QMouseEvent* event) {
 
 void CTarnvaleCivilizationEditorDlg::contextMenuEvent(QContextMenuEvent* event) {
     ShowSystemMenu(event->globalPos());
+}
+
+bool CTarnvaleCivilizationEditorDlg::nativeEvent(const QByteArray& eventType, void* message,
+                                                 qintptr* result) {
+    if (IsAboutSysCommand(eventType, message)) {
+        ShowAboutBox();
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
 }
 
 void CTarnvaleCivilizationEditorDlg::BeginSystemMove() {

@@ -6,6 +6,7 @@
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
 #include "ui/mainwindow.h"
+#include "ui/systemmenu.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -176,13 +177,16 @@ void CTarnvaleCivilizationEditorDlg::CreateActions() {
              QKeySequence(Qt::CTRL | Qt::Key_Left)},
             Qt::WidgetShortcut, &CTarnvaleCivilizationEditorDlg::OnRemove);
     // The context menu from the keyboard: at the control being worked in, or
-    // (Alt+Space, where the system menu would open) at the window's corner.
-    // A shortcut, not a key handler: a focused list would take the Space.
+    // (Alt+Space, where the window system has no system menu of its own to
+    // open) at the window's corner. A shortcut, not a key handler: a focused
+    // list would take the Space.
     command(this, QStringLiteral("Window Menu"),
             {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, Qt::WindowShortcut,
             &CTarnvaleCivilizationEditorDlg::ShowSystemMenuAtFocus);
-    command(this, QStringLiteral("System Menu"), {QKeySequence(Qt::ALT | Qt::Key_Space)},
-            Qt::WindowShortcut, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    if (!HasNativeSystemMenu()) {
+        command(this, QStringLiteral("System Menu"), {QKeySequence(Qt::ALT | Qt::Key_Space)},
+                Qt::WindowShortcut, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    }
     new CNameFieldKeys(m_editCivName, [this] { ShowSystemMenuAtFocus(); });
 }
 
@@ -206,8 +210,7 @@ void CTarnvaleCivilizationEditorDlg::ShowSystemMenu(const QPoint& globalPos) {
     QAction* close = menu.addAction(tr("&Close"), this, &QWidget::close);
     close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     menu.addSeparator();
-    menu.addAction(QStringLiteral("&About Tarnvale Civilization Editor..."), this,
-                   &CTarnvaleCivilizationEditorDlg::ShowAboutBox);
+    menu.addAction(AboutEntryText(), this, &CTarnvaleCivilizationEditorDlg::ShowAboutBox);
     menu.exec(globalPos);
 }
 

@@ -94,6 +94,8 @@ QImage paintBackground(const Fonts& fonts, int scale = 1);
 QImage paintIcon(int size);
 // Writes a Windows icon file of the given PNG files (size, path).
 bool saveIco(const QList<QPair<int, QString>>& pngs, const QString& path);
+// Whether the file at `path` is that icon file, byte for byte.
+bool icoMatches(const QList<QPair<int, QString>>& pngs, const QString& path);
 // The smooth shield of the icon, for use inside a larger picture.
 
 void paintShield(QPainter& p, const QRectF& box);

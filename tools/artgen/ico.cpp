@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <optional>
 
 namespace art {
 
@@ -17,7 +18,7 @@ void appendLe(QByteArray& out, quint32 value, int bytes) {
 
 // A Windows icon file holding the PNG files as they are (the format allows
 // PNG entries since Windows Vista), so the .exe shows exactly these pictures.
-bool saveIco(const QList<QPair<int, QString>>& pngs, const QString& path) {
+std::optional<QByteArray> icoFile(const QList<QPair<int, QString>>& pngs) {
     QByteArray header;
     QByteArray images;
     appendLe(header, 0, 2);
@@ -28,7 +29,7 @@ bool saveIco(const QList<QPair<int, QString>>& pngs, const QString& path) {
         QFile png(pngPath);
         if (!png.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "tarnvale-civ-artgen: cannot read %s\n", qPrintable(pngPath));
-            return false;
+            return std::nullopt;
         }
         const QByteArray bytes = png.readAll();
         header.append(char(size >= 256 ? 0 : size)); // 0 stands for 256
@@ -41,13 +42,35 @@ bool saveIco(const QList<QPair<int, QString>>& pngs, const QString& path) {
         appendLe(header, firstImage + quint32(images.size()), 4);
         images += bytes;
     }
+    return header + images;
+}
+
+bool saveIco(const QList<QPair<int, QString>>& pngs, const QString& path) {
+    const std::optional<QByteArray> ico = icoFile(pngs);
+    if (!ico) {
+        return false;
+    }
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(header + images) != header.size() + images.size() || !out.flush()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(*ico) != ico->size() || !out.flush()) {
         std::fprintf(stderr, "tarnvale-civ-artgen: cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("wrote %s\n", qPrintable(path));
+    return true;
+}
+
+bool icoMatches(const QList<QPair<int, QString>>& pngs, const QString& path) {
+    const std::optional<QByteArray> ico = icoFile(pngs);
+    QFile committed(path);
+    if (!ico || !committed.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "tarnvale-civ-artgen: cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    if (committed.readAll() != *ico) {
+        std::fprintf(stderr, "tarnvale-civ-artgen: %s is not the icon of the pictures\n",
+                     qPrintable(path));
+        return false;
+    }
     return true;
 }
 

@@ -110,6 +110,8 @@ constexpr int kScales[] = {1, 2, 3};
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // The sizes the window itself shows, painted for every scale as well.
 constexpr int kWindowIconSizes[] = {16, 32};
+// The Windows icon's, each one of kIconSizes.
+constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 64, 256};
 
 // Qt's naming of an image for a device pixel ratio: "name@2x.png".
 QString withScale(const QString& base, int scale) {
@@ -236,17 +238,19 @@ int main(int argc, char** argv) {
         const QString path = res.filePath(o.path);
         ok = (check ? matches(o.paint(), path) : art::save(o.paint(), path)) && ok;
     }
-    if (check && ok) {
-        std::printf("the pictures in %s are as painted\n", argv[argc - 1]);
-    }
-    if (!check && ok) {
-        // The Windows program icon, from the same pictures.
+    if (ok) {
+        // The Windows program icon, from the same pictures: the sizes the
+        // Explorer's views and the task bar ask for at the common scales.
         QList<QPair<int, QString>> icons;
-        for (int size : {16, 32, 48, 256}) {
+        for (int size : kWindowsIconSizes) {
             icons.append(
                 {size, res.filePath(QStringLiteral("icons/tarnvale-civ-editor-%1.png").arg(size))});
         }
-        ok = art::saveIco(icons, res.filePath(QStringLiteral("icons/tarnvale-civ-editor.ico")));
+        const QString ico = res.filePath(QStringLiteral("icons/tarnvale-civ-editor.ico"));
+        ok = check ? art::icoMatches(icons, ico) : art::saveIco(icons, ico);
+    }
+    if (check && ok) {
+        std::printf("the pictures in %s are as painted\n", argv[argc - 1]);
     }
     return ok ? 0 : 1;
 }
