@@ -63,11 +63,13 @@ expect_value() {
   [[ $got == "$3" ]] || fail "$1 ${2:-(default)} is '$got', not '$3'"
 }
 # Every line of the whole registry and every file of the drive that names
-# the program.
+# the program, but for the player's settings, which the editor writes as it
+# is used (the recent files) and the uninstall leaves.
 traces() {
   win regedit /E "$(winepath -w "$work/registry.reg")" >/dev/null
   iconv -f UTF-16 -t UTF-8 "$work/registry.reg" | tr -d '\r' |
     awk '/^\[/ { key = $0; print; next } { print key "\t" $0 }' |
+    grep -viE '\\Software\\tarnvale[]\]' |
     grep -iE "tarnvale civilization editor|tarnvale-civ-editor|tarnvalecivilizationeditor|${clsid//[\{\}]/}|\\\\\\.civ\\]" || true
   find "$WINEPREFIX/drive_c" \( -iname '*tarnvale civilization editor*' -o -iname '*tarnvale-civ-editor*' \
     -o -iname 'tarnvalecivilizationeditor*' \) -printf 'file %P\n'
