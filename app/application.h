@@ -24,6 +24,9 @@ struct StartupOptions {
     // A command for scripts, run instead of the window (--print, --json,
     // --from-text).
     ScriptCommand script;
+    // --unregister, in a build whose automation service writes registry
+    // entries: remove them instead of running the window.
+    bool unregister = false;
 };
 
 StartupOptions TakeAutomationSwitches(QStringList& arguments);
