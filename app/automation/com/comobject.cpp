@@ -136,13 +136,9 @@ HRESULT CAutomationClassFactory::CreateInstance(IUnknown* outer, REFIID riid, vo
     return result;
 }
 
-HRESULT CAutomationClassFactory::LockServer(BOOL lock) {
-    // Counted only: what keeps the copy alive is a client's object.
-    if (lock) {
-        InterlockedIncrement(&m_cLocks);
-    } else {
-        InterlockedDecrement(&m_cLocks);
-    }
+HRESULT CAutomationClassFactory::LockServer(BOOL) {
+    // What keeps the copy alive is a client's object, not a lock on the
+    // factory.
     return S_OK;
 }
 

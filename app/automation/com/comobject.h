@@ -80,7 +80,6 @@ private:
     ~CAutomationClassFactory() = default;
 
     LONG m_cRef = 1;
-    LONG m_cLocks = 0;
     CAutomationHost& m_host;
     std::vector<CAutomationDispatch*> m_objects; // oldest first
 };

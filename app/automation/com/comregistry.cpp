@@ -2,6 +2,7 @@
 
 #include "app/automation/com/automationclass.h"
 
+#include <functional>
 #include <memory>
 
 namespace civ {
@@ -116,6 +117,37 @@ QStringList UnregisterAutomationClass(const ClassesKey& userClasses,
     }
     failures << RemoveClassKeys(classesRoot);
     return failures;
+}
+
+namespace {
+
+// `change` on the real keys, after the failure to open the per-user one.
+QStringList
+OnTheRealKeys(const std::function<QStringList(const ClassesKey&, const ClassesKey&)>& change) {
+    const CUserClassesKey userClasses;
+    QStringList failures;
+    if (userClasses.Key().key == nullptr) {
+        failures << userClasses.Error();
+    }
+    return failures + change(userClasses.Key(), ClassesRoot());
+}
+
+} // namespace
+
+QStringList RegisterAutomationClass() {
+    const std::wstring executable = ExecutablePath();
+    if (executable.empty()) {
+        return {QStringLiteral("the program's own path is not known: ") + qt_error_string()};
+    }
+    return OnTheRealKeys([&](const ClassesKey& userClasses, const ClassesKey& classesRoot) {
+        return RegisterAutomationClass(userClasses, classesRoot, executable);
+    });
+}
+
+QStringList UnregisterAutomationClass() {
+    return OnTheRealKeys([](const ClassesKey& userClasses, const ClassesKey& classesRoot) {
+        return UnregisterAutomationClass(userClasses, classesRoot);
+    });
 }
 
 CUserClassesKey::CUserClassesKey() {

@@ -50,8 +50,13 @@ QStringList RegisterAutomationClass(const ClassesKey& userClasses, const Classes
 // Removes the entries from both places. The failures, described.
 QStringList UnregisterAutomationClass(const ClassesKey& userClasses, const ClassesKey& classesRoot);
 
-// HKEY_CURRENT_USER\Software\Classes, opened (created if need be) for
-// reading and writing, and closed when it goes; HKEY_CLASSES_ROOT.
+// The same two on the real keys, the current user's classes and the classes
+// root, for the running program.
+QStringList RegisterAutomationClass();
+QStringList UnregisterAutomationClass();
+
+// HKEY_CURRENT_USER\Software\Classes, opened (made if need be) for reading,
+// writing and removing, and closed when it goes.
 class CUserClassesKey {
 public:
     CUserClassesKey();
@@ -70,9 +75,11 @@ private:
     QString m_error;
 };
 
+// HKEY_CLASSES_ROOT, where COM looks.
 ClassesKey ClassesRoot();
 
-// The running program's full path, as COM is to start it.
+// The running program's full path, as COM is to start it; empty when it
+// cannot be had.
 std::wstring ExecutablePath();
 
 } // namespace civ

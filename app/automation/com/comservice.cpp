@@ -51,13 +51,7 @@ bool CComAutomationService::RegisterAll() {
 }
 
 void CComAutomationService::UpdateRegistryAll() {
-    const CUserClassesKey userClasses;
-    QStringList failures =
-        RegisterAutomationClass(userClasses.Key(), ClassesRoot(), ExecutablePath());
-    if (userClasses.Key().key == nullptr) {
-        failures.prepend(userClasses.Error());
-    }
-    for (const QString& failure : failures) {
+    for (const QString& failure : RegisterAutomationClass()) {
         qWarning("The automation class's registry entries: %s", qPrintable(failure));
     }
 }
@@ -72,11 +66,7 @@ QString CComAutomationService::HelpText() {
 }
 
 int CComAutomationService::Unregister(const QString& program) {
-    const CUserClassesKey userClasses;
-    QStringList failures = UnregisterAutomationClass(userClasses.Key(), ClassesRoot());
-    if (userClasses.Key().key == nullptr) {
-        failures.prepend(userClasses.Error());
-    }
+    const QStringList failures = UnregisterAutomationClass();
     for (const QString& failure : failures) {
         std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(),
                      failure.toLocal8Bit().constData());

@@ -1,6 +1,7 @@
 // The automation class's ids and registry entries, written into keys of the
 // test's own.
 
+#include "app/application.h"
 #include "app/automation/com/automationclass.h"
 #include "app/automation/com/comregistry.h"
 #include "comtest.h"
@@ -100,6 +101,27 @@ TEST(ComClass, UnregisteringRemovesTheClassFromBothPlacesAndNothingElse) {
     EXPECT_EQ(DumpKey(root.Key()), before);
     // Nothing to remove is no failure.
     EXPECT_EQ(UnregisterAutomationClass(user.Classes("user"), root.Classes("root")), QStringList());
+}
+
+TEST(ComClass, UnregisterIsACommandOfItsOwn) {
+    const struct {
+        QStringList arguments;
+        std::optional<int> exitCode;
+        bool unregister;
+    } cases[] = {
+        {{"editor", "--unregister"}, std::nullopt, true},
+        {{"editor", "--unregister", "Rome.civ"}, 2, false},
+        {{"editor", "--print", "Rome.civ", "--unregister"}, 2, false},
+        {{"editor", "Rome.civ"}, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        StartupOptions options;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ParseCommandLine(c.arguments, options), c.exitCode);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(options.unregister, c.unregister);
+    }
 }
 
 } // namespace
