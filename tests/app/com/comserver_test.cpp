@@ -182,9 +182,10 @@ protected:
     }
 
     CUserClassesKey m_userClasses;
-    // The editors that COM starts from here take this environment under
-    // Wine: the window system's own platform, not the tests' offscreen one,
-    // and the Wine prefix of the run, not the tests' fake one.
+    // Under Wine the editors started from here, by the tests or through COM,
+    // take this environment: they need the window system's own platform, not
+    // the tests' offscreen one, and the run's Wine prefix, not the variable
+    // that names the tests' fake one (a prefix of its own for the child).
     ScopedEnv m_platform{"QT_QPA_PLATFORM", "windows"};
     ScopedEnv m_prefix{"WINEPREFIX", QByteArray()};
 };
