@@ -79,6 +79,10 @@ struct Parser {
     QCommandLineOption lenient{QStringLiteral("lenient"),
                                QStringLiteral("With --from-text: write the file even when some "
                                               "lines are not recognised.")};
+    // Only where the automation service leaves entries behind.
+    QCommandLineOption unregister{QStringLiteral("unregister"),
+                                  QStringLiteral("Remove the automation class's registry entries "
+                                                 "and exit.")};
 
     DesktopEntrySwitches desktopEntry;
 
@@ -86,7 +90,12 @@ struct Parser {
         for (const QCommandLineOption* o : {&print, &json, &fromText, &output, &lenient}) {
             parser.addOption(*o);
         }
+        if (AutomationUnregisters()) {
+            parser.addOption(unregister);
+        }
     }
+
+    bool Unregistering() const { return AutomationUnregisters() && parser.isSet(unregister); }
 };
 
 QString ProgramName(const QStringList& arguments) {
@@ -125,6 +134,13 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions
         return UsageError(program, problem);
     }
     const QStringList files = p.parser.positionalArguments();
+    if (p.Unregistering()) {
+        if (p.parser.optionNames().size() > 1 || !files.isEmpty()) {
+            return UsageError(program, QStringLiteral("'--unregister' takes nothing else"));
+        }
+        options.unregister = true;
+        return std::nullopt;
+    }
     ScriptCommand& script = options.script;
     const bool printing = p.parser.isSet(p.print) || p.parser.isSet(p.json);
     if (p.parser.isSet(p.fromText)) {
@@ -194,6 +210,9 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     }
     if (options.script.kind != ScriptCommand::Kind::None) {
         return RunScriptCommand(options.script, ProgramName(arguments));
+    }
+    if (options.unregister) {
+        return UnregisterAutomation(ProgramName(arguments));
     }
 
     QApplication app(m_argc, m_argv);

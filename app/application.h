@@ -28,6 +28,9 @@ struct StartupOptions {
     // --install-desktop-entry or --uninstall-desktop-entry, run instead of
     // the window.
     DesktopEntryCommand desktopEntry = DesktopEntryCommand::None;
+    // --unregister, in a build whose automation service writes registry
+    // entries: remove them instead of running the window.
+    bool unregister = false;
 };
 
 StartupOptions TakeAutomationSwitches(QStringList& arguments);

@@ -28,7 +28,7 @@ dir=build-windows/app
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCIV_BUILD_BENCH=OFF -DGTest_DIR="$gtest_dir" \
+  -DCIV_BUILD_BENCH=OFF -DGTest_DIR="$gtest_dir" -DCIV_AUTOMATION=com \
   -DCIV_HOST_ARTGEN="$PWD/$host/tools/artgen/tarnvale-civ-artgen"
 cmake --build "$dir" -j "$civ_jobs"
 

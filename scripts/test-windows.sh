@@ -51,6 +51,11 @@ qt=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$dir/CMakeCache.txt")
 # The editor's own tests (the window's on the offscreen platform), against
 # the Qt build the zip carries.
 civ_wine_prefix
+# Wine's display driver for no display: the automation tests' editors make
+# real windows. A session's desktop keeps the driver it started with, so
+# this one ends first.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+wineserver -w
 export WINEPATH="Z:$qt/bin;$runtime_path"
 export QT_PLUGIN_PATH="Z:$qt/plugins"
 # Left out here, and run on Linux: the game folder's and the recovery file's

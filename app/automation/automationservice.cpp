@@ -5,6 +5,9 @@
 #if defined(CIV_AUTOMATION_DBUS)
 #include "app/automation/dbus/dbusservice.h"
 using CBuiltAutomationService = civ::CDBusAutomationService;
+#elif defined(CIV_AUTOMATION_COM)
+#include "app/automation/com/comservice.h"
+using CBuiltAutomationService = civ::CComAutomationService;
 #elif defined(CIV_AUTOMATION_NONE)
 #include "app/automation/none/noservice.h"
 using CBuiltAutomationService = civ::CNoAutomationService;
@@ -24,6 +27,31 @@ QString AutomationHelpText() {
 
 std::optional<AutomationActivationFile> AutomationActivationFileFor(const QString& executable) {
     return CBuiltAutomationService::ActivationFileFor(executable);
+}
+
+namespace {
+
+// A backend with something to remove has a static Unregister.
+template <typename Service> constexpr bool kUnregisters = requires(const QString& program) {
+    Service::Unregister(program);
+};
+
+template <typename Service> int Unregister(const QString& program) {
+    if constexpr (kUnregisters<Service>) {
+        return Service::Unregister(program);
+    } else {
+        return 0;
+    }
+}
+
+} // namespace
+
+bool AutomationUnregisters() {
+    return kUnregisters<CBuiltAutomationService>;
+}
+
+int UnregisterAutomation(const QString& program) {
+    return Unregister<CBuiltAutomationService>(program);
 }
 
 } // namespace civ

@@ -53,4 +53,12 @@ struct AutomationActivationFile {
 };
 std::optional<AutomationActivationFile> AutomationActivationFileFor(const QString& executable);
 
+// Whether this build's backend leaves entries behind that --unregister
+// removes (the registry's, on Windows).
+bool AutomationUnregisters();
+
+// --unregister: removes them, telling `program`'s errors on the standard
+// error. The exit code: 0, or 1 when some could not be removed.
+int UnregisterAutomation(const QString& program);
+
 } // namespace civ
