@@ -27,8 +27,8 @@ if [[ ! -f $zip || -z $version ]]; then
   exit 2
 fi
 progid=TarnvaleCivilizationEditor.Application
-clsid=$(sed -n 's/^set(CIV_AUTOMATION_CLSID "\({[0-9A-F-]*}\)")$/\1/p' CMakeLists.txt)
-[[ -n $clsid ]] || { echo "test-installer: no CIV_AUTOMATION_CLSID in CMakeLists.txt" >&2; exit 2; }
+clsid=$(sed -n 's/^#define CIV_AUTOMATION_CLSID "\({[0-9A-F-]*}\)"$/\1/p' app/automation/com/automationclass.h)
+[[ -n $clsid ]] || { echo "test-installer: no CIV_AUTOMATION_CLSID in app/automation/com/automationclass.h" >&2; exit 2; }
 scripts/install-deps.sh --windows
 
 if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX/drive_c ]]; then
