@@ -45,6 +45,9 @@ void AppendPart(Native& path, const std::string& name) {
 std::vector<std::string> Spellings(const Native& dir, const std::string& name, bool exactOnly) {
     std::vector<std::string> found;
     const std::shared_ptr<const Listing> listing = ListFolder(fs::path(dir));
+    if (const Walk* walk = CurrentWalk(); walk != nullptr && walk->CutShort()) {
+        return found; // the lookup's budget is spent
+    }
     bool exact = false;
     std::vector<std::string> others;
     if (listing) {

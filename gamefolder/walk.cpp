@@ -62,7 +62,6 @@ bool Walk::Over() {
         return true;
     }
     if ((m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed)) ||
-        m_folders.load(std::memory_order_relaxed) > m_limits.folders ||
         m_bytes.load(std::memory_order_relaxed) > m_limits.bytes ||
         std::chrono::steady_clock::now() >= m_deadline) {
         m_over = true;
@@ -78,7 +77,11 @@ bool Walk::TakeFolder() {
     if (Over()) {
         return false;
     }
-    ++m_folders;
+    if (m_folders.fetch_add(1) >= m_limits.folders) {
+        --m_folders;
+        m_over = true;
+        return false;
+    }
     return true;
 }
 

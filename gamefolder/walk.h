@@ -28,7 +28,7 @@ namespace civ::gamefolder {
 
 struct LookupLimits {
     std::chrono::milliseconds time{1500};
-    std::size_t folders = 50000;            // folders listed
+    std::size_t folders = 50000;                  // folders listed
     std::uint64_t bytes = std::uint64_t(8) << 30; // bytes read from files
 };
 
@@ -40,9 +40,9 @@ struct LookupCounts {
 
 // What a folder holds, read once per lookup.
 struct FolderEntry {
-    std::string name;     // UTF-8
+    std::string name;      // UTF-8
     bool isFolder = false; // links followed
-    std::string identity; // of the folder it is, when isFolder; may be empty
+    std::string identity;  // of the folder it is, when isFolder; may be empty
 };
 using Listing = std::vector<FolderEntry>;
 
