@@ -107,7 +107,10 @@ std::optional<std::int32_t> FindBonus(std::size_t category, std::string_view lab
 std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids) {
     CCivilization civ;
     civ.ApplyFileIds(ids);
+    return FormatAppliedCivText(nameUtf8, civ);
+}
 
+std::string FormatAppliedCivText(std::string_view nameUtf8, const CCivilization& civ) {
     // A line break in a name read from a file would start a line of its own.
     std::string name(nameUtf8);
     std::replace_if(
