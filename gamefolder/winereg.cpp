@@ -160,6 +160,33 @@ Verdict SectionLine(std::string_view line, bool& continued, std::string_view val
     return Verdict::Found;
 }
 
+// A key name as it stands between the brackets of its line, in lower case.
+std::string EscapedLower(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '\\') {
+            out += '\\';
+        }
+        out += AsciiLower(c);
+    }
+    return out;
+}
+
+// Whether `text` starts with `lower` (in lower case), ignoring ASCII case.
+// Compared from the end: the keys of a registry file share their beginnings
+// ("Software\\..."), so the end tells them apart at once.
+bool EndsMatchIgnoringCase(std::string_view text, std::string_view lower) {
+    if (text.size() < lower.size()) {
+        return false;
+    }
+    for (std::size_t i = lower.size(); i-- > 0;) {
+        if (AsciiLower(text[i]) != lower[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The text through a window of the caller's buffer, refilled as it is read.
 class Window {
 public:
@@ -212,6 +239,28 @@ public:
                 return false;
             }
         }
+    }
+
+    // Which of `wanted` (key names in the escaped lower-case form, closing
+    // bracket included) the key line here names, of those not yet `done`;
+    // wanted.size() for none. Compared in place, from the end: the keys of
+    // a registry file share their beginnings ("Software\\..."), so the end
+    // tells them apart at once, and most lines are passed over without
+    // being read to their end.
+    std::size_t KeyHere(const std::vector<std::string>& wanted, const RegistryValues& done) {
+        for (std::size_t k = 0; k < wanted.size(); ++k) {
+            if (done[k]) {
+                continue;
+            }
+            while (m_filled - m_pos < wanted[k].size() + 1 && More()) {
+            }
+            const std::string_view here(m_buf + m_pos + 1, m_filled - m_pos - 1);
+            if (EndsMatchIgnoringCase(here, wanted[k])) {
+                return k;
+            }
+        }
+        m_pos += 1; // past the bracket
+        return wanted.size();
     }
 
     // Back to the start of the line NextLine gave last.
@@ -271,33 +320,6 @@ private:
     bool m_interrupted = false;
 };
 
-// A key name as it stands between the brackets of its line, in lower case.
-std::string EscapedLower(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '\\') {
-            out += '\\';
-        }
-        out += AsciiLower(c);
-    }
-    return out;
-}
-
-// Whether `text` starts with `lower` (in lower case), ignoring ASCII case.
-// Compared from the end: the keys of a registry file share their beginnings
-// ("Software\\..."), so the end tells them apart at once.
-bool EndsMatchIgnoringCase(std::string_view text, std::string_view lower) {
-    if (text.size() < lower.size()) {
-        return false;
-    }
-    for (std::size_t i = lower.size(); i-- > 0;) {
-        if (AsciiLower(text[i]) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<RegistryValues> FindWineRegistryStrings(const RegistryReader& read,
@@ -319,15 +341,8 @@ std::optional<RegistryValues> FindWineRegistryStrings(const RegistryReader& read
     }
     RegistryValues values(keys.size());
     while (text.NextKeyLine()) {
-        if (text.NextLine(line) != Window::Line::Read) {
-            continue;
-        }
-        const std::string_view name = line.substr(1);
-        std::size_t k = 0;
-        while (k < keys.size() && (values[k] || !EndsMatchIgnoringCase(name, wanted[k]))) {
-            ++k;
-        }
-        if (k == keys.size()) {
+        const std::size_t k = text.KeyHere(wanted, values);
+        if (k == keys.size() || text.NextLine(line) != Window::Line::Read) {
             continue;
         }
         // The first of the key's sections that has the value gives it.
