@@ -75,10 +75,15 @@ int main(int argc, char** argv) {
         };
     };
     const auto loop = [](LoopShape shape, int count) {
-        return [=](const fs::path& dir) { civ::bench::MakeLoopHome(dir, shape, count); };
+        return [=](const fs::path& dir) {
+            civ::bench::MakeLoopHome(dir, shape, count);
+        };
     };
     const std::vector<Home> cases = {
-        {"empty home", [](const fs::path& dir) { fs::create_directories(dir); }},
+        {"empty home",
+         [](const fs::path& dir) {
+             fs::create_directories(dir);
+         }},
         {"100 prefixes x 8 MB", proton(100, 8), true},
         {"10 prefixes x 1 MB", proton(10, 1), true},
         {"100 prefixes x 1 MB", proton(100, 1), true},
