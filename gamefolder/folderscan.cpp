@@ -8,10 +8,14 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/syscall.h>
+#endif
 #endif
 
 namespace civ::gamefolder {
@@ -73,21 +77,75 @@ std::string Identity(const fs::path& path) {
     return "p" + civfile::PathToUtf8(fs::absolute(path, ec).lexically_normal());
 }
 
-class Folder {
+class Descriptor {
 public:
-    explicit Folder(DIR* dir) : m_dir(dir) {}
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    ~Folder() {
-        if (m_dir != nullptr) {
-            ::closedir(m_dir);
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
         }
     }
-    DIR* get() const { return m_dir; }
+    int get() const { return m_fd; }
 
 private:
-    DIR* m_dir;
+    int m_fd;
 };
+
+// One entry as the system hands it over: its name, type and inode.
+struct RawEntry {
+    const char* name;
+    unsigned char type;
+    ino_t inode;
+};
+
+#if defined(__linux__)
+
+// The folder's entries straight from the kernel, a batch per call: the C
+// library's directory streams check the descriptor again (fcntl, fstat) for
+// every folder opened.
+struct LinuxDirent64 {
+    std::uint64_t d_ino;
+    std::int64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[1];
+};
+
+template <typename Visit> void ForEachRawEntry(int fd, const Visit& visit) {
+    alignas(8) char batch[16384];
+    for (;;) {
+        const long got = ::syscall(SYS_getdents64, fd, batch, sizeof batch);
+        if (got <= 0) {
+            return;
+        }
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const LinuxDirent64*>(batch + at);
+            at += entry->d_reclen;
+            if (!visit(RawEntry{entry->d_name, entry->d_type, ino_t(entry->d_ino)})) {
+                return;
+            }
+        }
+    }
+}
+
+#else
+
+template <typename Visit> void ForEachRawEntry(int fd, const Visit& visit) {
+    DIR* dir = ::fdopendir(::dup(fd));
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!visit(RawEntry{entry->d_name, entry->d_type, entry->d_ino})) {
+            break;
+        }
+    }
+    ::closedir(dir);
+}
+
+#endif
 
 // The entries from one descriptor: each entry's type from the listing
 // itself, and only a link (or an entry of unknown type) looked at again,
@@ -95,50 +153,39 @@ private:
 // so a folder listed before is not read again.
 std::shared_ptr<Listing> ReadListing(const fs::path& dir, std::string& identity,
                                      const std::function<bool(const std::string&)>& known) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
         return nullptr;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
+    if (::fstat(fd.get(), &info) != 0) {
         return nullptr;
     }
     identity = IdentityOf(info);
     if (known(identity)) {
-        ::close(fd);
-        return nullptr;
-    }
-    Folder folder(::fdopendir(fd));
-    if (folder.get() == nullptr) {
-        ::close(fd);
         return nullptr;
     }
     auto listing = std::make_shared<Listing>();
-    while (listing->size() < civfile::kMaxFolderEntries) {
-        const dirent* entry = ::readdir(folder.get());
-        if (entry == nullptr) {
-            break;
+    ForEachRawEntry(fd.get(), [&](const RawEntry& entry) {
+        if (std::strcmp(entry.name, ".") == 0 || std::strcmp(entry.name, "..") == 0) {
+            return true;
         }
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
-            continue;
-        }
-        FolderEntry each{name, false, {}};
-        if (entry->d_type == DT_DIR) {
+        FolderEntry each{entry.name, false, {}};
+        if (entry.type == DT_DIR) {
             struct stat child = info;
-            child.st_ino = entry->d_ino;
+            child.st_ino = entry.inode;
             each.isFolder = true;
             each.identity = IdentityOf(child);
-        } else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+        } else if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
             struct stat child {};
-            if (::fstatat(fd, name, &child, 0) == 0 && S_ISDIR(child.st_mode)) {
+            if (::fstatat(fd.get(), entry.name, &child, 0) == 0 && S_ISDIR(child.st_mode)) {
                 each.isFolder = true;
                 each.identity = IdentityOf(child);
             }
         }
         listing->push_back(std::move(each));
-    }
+        return listing->size() < civfile::kMaxFolderEntries;
+    });
     return listing;
 }
 
@@ -149,8 +196,12 @@ std::shared_ptr<const Listing> CachedListing(const fs::path& dir) {
     if (walk != nullptr && walk->Over()) {
         return nullptr;
     }
+    const std::string path = civfile::PathToUtf8(dir);
+    std::shared_ptr<const Listing> cached = walk != nullptr ? walk->KnownListingAt(path) : nullptr;
+    if (cached) {
+        return cached;
+    }
     std::string identity;
-    std::shared_ptr<const Listing> cached;
     bool spent = false;
     // Known already, or past the budget: nothing more is read.
     const auto known = [&](const std::string& id) {
@@ -164,16 +215,22 @@ std::shared_ptr<const Listing> CachedListing(const fs::path& dir) {
 #ifdef _WIN32
     std::shared_ptr<Listing> listing = ReadListing(dir, identity);
     if (listing && known(identity)) {
+        if (cached) {
+            walk->KeepListing(identity, path, cached);
+        }
         return cached;
     }
 #else
     std::shared_ptr<Listing> listing = ReadListing(dir, identity, known);
     if (cached || spent) {
+        if (cached) {
+            walk->KeepListing(identity, path, cached);
+        }
         return cached;
     }
 #endif
     if (listing && walk != nullptr) {
-        walk->KeepListing(identity, listing);
+        walk->KeepListing(identity, path, listing);
     }
     return listing;
 }

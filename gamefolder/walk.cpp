@@ -99,9 +99,17 @@ std::shared_ptr<const Listing> Walk::KnownListing(const std::string& identity) {
     return at == m_listings.end() ? nullptr : at->second;
 }
 
-void Walk::KeepListing(const std::string& identity, std::shared_ptr<const Listing> listing) {
+std::shared_ptr<const Listing> Walk::KnownListingAt(const std::string& path) {
     const std::lock_guard<std::mutex> hold(m_lock);
-    m_listings.emplace(identity, std::move(listing));
+    const auto at = m_listingsAt.find(path);
+    return at == m_listingsAt.end() ? nullptr : at->second;
+}
+
+void Walk::KeepListing(const std::string& identity, const std::string& path,
+                       std::shared_ptr<const Listing> listing) {
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_listings.emplace(identity, listing);
+    m_listingsAt.emplace(path, std::move(listing));
 }
 
 bool Walk::FirstRead(const std::string& identity) {
@@ -144,7 +152,7 @@ void LowerThisThreadsPriority() {
     errno = 0;
     const int nice = ::getpriority(PRIO_PROCESS, self);
     if (errno == 0) {
-        ::setpriority(PRIO_PROCESS, self, std::min(nice + 5, 19));
+        ::setpriority(PRIO_PROCESS, self, std::min(nice + 1, 19));
     }
 #elif defined(_WIN32)
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);

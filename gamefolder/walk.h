@@ -80,9 +80,12 @@ public:
     void CountFile();
     void CountBytes(std::size_t bytes);
 
-    // The listing of the folder of `identity`, when it was read before.
+    // The listing of the folder of `identity`, or reached by `path`, when
+    // it was read before: a path met again is not even opened.
     std::shared_ptr<const Listing> KnownListing(const std::string& identity);
-    void KeepListing(const std::string& identity, std::shared_ptr<const Listing> listing);
+    std::shared_ptr<const Listing> KnownListingAt(const std::string& path);
+    void KeepListing(const std::string& identity, const std::string& path,
+                     std::shared_ptr<const Listing> listing);
 
     // True the first time a file of `identity` is read in this lookup.
     bool FirstRead(const std::string& identity);
@@ -113,6 +116,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_answered;
     std::map<std::string, std::shared_ptr<const Listing>> m_listings;
+    std::map<std::string, std::shared_ptr<const Listing>> m_listingsAt;
     std::set<std::string> m_filesRead;
     std::map<std::string, std::shared_ptr<Pending>> m_registry;
     std::vector<std::unique_ptr<ReadBuffer>> m_buffers;

@@ -60,6 +60,9 @@ void CGameFolder::Search() {
 }
 
 void CGameFolder::SearchAfterFirstFrame(QWidget* window) {
+    if (m_shared) {
+        m_shared->cancel = true; // its answer would be dropped anyway
+    }
     Join();
     m_waiting = Environment();
     m_window = window;
