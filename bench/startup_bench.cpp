@@ -121,11 +121,13 @@ int main(int argc, char** argv) {
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
     QTemporaryDir emptyHome;
     QTemporaryDir config;
-    if (!emptyHome.isValid() || !config.isValid()) {
+    QTemporaryDir runtime; // made private to its owner, as Qt asks
+    if (!emptyHome.isValid() || !config.isValid() || !runtime.isValid()) {
         return 1;
     }
     // Nothing but the home decides: no chosen folder, no TARNVALE_DIR.
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qunsetenv("TARNVALE_DIR");
     qunsetenv("STEAM_DIR");
     qunsetenv("WINEPREFIX");
