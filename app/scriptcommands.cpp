@@ -94,8 +94,8 @@ std::optional<civfile::CivFileContent> ReadCivFile(const QString& program, const
     return decoded.content;
 }
 
-std::string JsonLine(const QString& file, const civfile::CivFileContent& content) {
-    CCivilization civ;
+std::string JsonLine(const QString& file, const civfile::CivFileContent& content,
+                     CCivilization& civ) {
     civ.ApplyFileIds(content.ids);
     QJsonArray bonuses;
     for (const BonusEntry& e : civ.BonusTable()) {
@@ -117,6 +117,7 @@ std::string JsonLine(const QString& file, const civfile::CivFileContent& content
 int Print(const ScriptCommand& command, const QString& program) {
     int status = 0;
     bool first = true;
+    CCivilization civ; // one table for all the files, filled afresh for each
     for (const QString& file : command.files) {
         const std::optional<civfile::CivFileContent> content = ReadCivFile(program, file);
         if (!content) {
@@ -124,14 +125,15 @@ int Print(const ScriptCommand& command, const QString& program) {
             continue;
         }
         if (command.kind == ScriptCommand::Kind::Json) {
-            Out(JsonLine(file, *content));
+            Out(JsonLine(file, *content, civ));
             continue;
         }
         if (!first) {
             Out("\n");
         }
         first = false;
-        Out(civtext::FormatCivText(civfile::Cp1252ToUtf8(content->name), content->ids));
+        civ.ApplyFileIds(content->ids);
+        Out(civtext::FormatAppliedCivText(civfile::Cp1252ToUtf8(content->name), civ));
     }
     return FlushStandardOutput(program) ? status : 1;
 }

@@ -1,5 +1,6 @@
 #include "fakehome.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -109,6 +110,92 @@ fs::path MakeFakeHome(const fs::path& dir, const FakeHomeShape& shape) {
         fs::create_directories(game / "Users" / "default" / "Civilizations");
     }
     return game;
+}
+
+namespace {
+
+// A registry file of `bytes` that holds no key: its first lines, then a hole.
+void SparseRegistry(const fs::path& path, std::size_t bytes) {
+    Write(path, "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n");
+    fs::resize_file(path, bytes);
+}
+
+} // namespace
+
+fs::path MakeLoopHome(const fs::path& dir, LoopShape shape, int count) {
+    const fs::path wine = dir / ".wine";
+    const fs::path game = wine / "drive_c" / "Games" / "Tarnvale";
+    fs::create_directories(game / "Users" / "default" / "Civilizations");
+    fs::create_directories(wine / "dosdevices");
+    fs::create_directory_symlink("../drive_c", wine / "dosdevices" / "c:");
+    Write(wine / "system.reg",
+          "WINE REGISTRY Version 2\n\n[Software\\\\Wow6432Node\\\\Quorvel\\\\Setup\\\\TARNVALE] "
+          "1700000000\n\"Directory\"=\"C:\\\\Games\\\\Tarnvale\"\n");
+    const auto selfLinks = [count](const fs::path& folder) {
+        fs::create_directories(folder);
+        for (int i = 0; i < count; ++i) {
+            fs::create_directory_symlink(".", folder / ("l" + std::to_string(i)));
+        }
+    };
+    switch (shape) {
+    case LoopShape::ProgramFilesLinks:
+        selfLinks(wine / "drive_c" / "Program Files");
+        break;
+    case LoopShape::LutrisLoop:
+        selfLinks(dir / "loop");
+        for (int i = 0; i < 20; ++i) {
+            Write(dir / ".config/lutris/games" / ("game" + std::to_string(i) + ".yml"),
+                  "game:\n  directory: " + (dir / "loop").string() + "\n");
+        }
+        break;
+    case LoopShape::HeroicBigJson: {
+        std::string json = "{\"game\": {\"winePrefix\": \"" + (dir / "nowhere").string() + "\"";
+        for (int i = 0; json.size() < (std::size_t(15) << 20); ++i) {
+            json += ", \"k" + std::to_string(i) + "\": \"" + std::string(100, 'x') + "\"";
+        }
+        Write(dir / "big.json", json + "}}");
+        const fs::path settings = dir / ".config/heroic/GamesConfig";
+        fs::create_directories(settings);
+        for (int i = 0; i < count; ++i) {
+            fs::create_symlink(dir / "big.json", settings / (std::to_string(i) + ".json"));
+        }
+        break;
+    }
+    case LoopShape::LinkedRegistry:
+        SparseRegistry(dir / "big.reg", std::size_t(200) << 20);
+        for (int i = 0; i < count; ++i) {
+            const fs::path prefix = dir / ".PlayOnLinux/wineprefix" / ("p" + std::to_string(i));
+            fs::create_directories(prefix);
+            fs::create_symlink(dir / "big.reg", prefix / "system.reg");
+        }
+        break;
+    case LoopShape::BigRegistries:
+        for (int i = 0; i < count; ++i) {
+            const fs::path prefix = dir / ".PlayOnLinux/wineprefix" / ("p" + std::to_string(i));
+            fs::create_directories(prefix);
+            SparseRegistry(prefix / "system.reg", std::size_t(200) << 20);
+        }
+        break;
+    }
+    return game;
+}
+
+std::vector<fs::path> RegistryFilesOf(const fs::path& home) {
+    std::vector<fs::path> files;
+    for (const char* where :
+         {".local/share/Steam/steamapps/compatdata", ".PlayOnLinux/wineprefix"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(home / where, ec)) {
+            for (const fs::path& file :
+                 {entry.path() / "pfx/system.reg", entry.path() / "system.reg"}) {
+                if (fs::is_regular_file(file, ec)) {
+                    files.push_back(file);
+                }
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 } // namespace civ::bench

@@ -1,6 +1,7 @@
 #include "civfile/safefile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 #ifdef _WIN32
@@ -50,56 +51,6 @@ FileRead SystemFailure(DWORD code) {
                    std::system_category().message(int(code)));
 }
 
-class Handle {
-public:
-    explicit Handle(HANDLE h) : m_h(h) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() {
-        if (m_h != INVALID_HANDLE_VALUE) {
-            CloseHandle(m_h);
-        }
-    }
-    HANDLE get() const { return m_h; }
-
-private:
-    HANDLE m_h;
-};
-
-FileRead ReadWhole(const std::filesystem::path& path, std::size_t maxSize) {
-    // Backup semantics let a directory open too, so it is refused as such
-    // below rather than as "access denied".
-    Handle file(CreateFileW(path.c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) {
-        return SystemFailure(GetLastError());
-    }
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !GetFileInformationByHandle(file.get(), &info) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return Failure(FileReadStatus::NotRegular, "It is not a regular file");
-    }
-    FileRead result;
-    char buffer[65536];
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
-            return SystemFailure(GetLastError());
-        }
-        if (got == 0) {
-            break;
-        }
-        if (result.bytes.size() + got > maxSize) {
-            return TooLarge(maxSize);
-        }
-        result.bytes.append(buffer, got);
-    }
-    result.status = FileReadStatus::Ok;
-    return result;
-}
-
 #else
 
 FileRead SystemFailure(int code) {
@@ -107,75 +58,161 @@ FileRead SystemFailure(int code) {
                    std::generic_category().message(code));
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
+#endif
+
+std::string IdentityOf(std::uint64_t device, std::uint64_t file) {
+    std::string identity(sizeof device + sizeof file, '\0');
+    std::memcpy(identity.data(), &device, sizeof device);
+    std::memcpy(identity.data() + sizeof device, &file, sizeof file);
+    return identity;
+}
+
+} // namespace
+
+#ifdef _WIN32
+
+RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t maxSize)
+    : m_maxSize(maxSize) {
+    // Backup semantics let a directory open too, so it is refused as such
+    // below rather than as "access denied".
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        m_failure = SystemFailure(GetLastError());
+        return;
     }
-    int get() const { return m_fd; }
+    m_handle = file;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        m_failure = Failure(FileReadStatus::NotRegular, "It is not a regular file");
+        return;
+    }
+    m_size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    m_identity = IdentityOf(info.dwVolumeSerialNumber,
+                            (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
+    m_failure.status = FileReadStatus::Ok;
+}
 
-private:
-    int m_fd;
-};
+RegularFileReader::~RegularFileReader() {
+    if (m_handle != nullptr) {
+        CloseHandle(static_cast<HANDLE>(m_handle));
+    }
+}
 
-FileRead ReadWhole(const std::filesystem::path& path, std::size_t maxSize) {
+std::size_t RegularFileReader::Read(char* into, std::size_t room) {
+    if (m_failure.status != FileReadStatus::Ok) {
+        return 0;
+    }
+    DWORD got = 0;
+    const DWORD want = DWORD(std::min<std::size_t>(room, std::size_t(1) << 30));
+    if (!ReadFile(static_cast<HANDLE>(m_handle), into, want, &got, nullptr)) {
+        m_failure = SystemFailure(GetLastError());
+        return 0;
+    }
+    if (m_readSoFar + got > m_maxSize) {
+        m_failure = TooLarge(m_maxSize);
+        return 0;
+    }
+    m_readSoFar += got;
+    return got;
+}
+
+#else
+
+RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t maxSize)
+    : m_maxSize(maxSize) {
     // Non-blocking, so a FIFO put in the file's place cannot stall the
     // open; the descriptor is then checked before anything is read from it.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        return SystemFailure(errno);
+    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0) {
+        m_failure = SystemFailure(errno);
+        return;
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        return SystemFailure(errno);
+    if (::fstat(m_fd, &info) != 0) {
+        m_failure = SystemFailure(errno);
+        return;
     }
     if (!S_ISREG(info.st_mode)) {
-        return Failure(FileReadStatus::NotRegular, S_ISDIR(info.st_mode)
-                                                       ? "It is a folder, not a file"
-                                                       : "It is not a regular file");
+        m_failure =
+            Failure(FileReadStatus::NotRegular, S_ISDIR(info.st_mode) ? "It is a folder, not a file"
+                                                                      : "It is not a regular file");
+        return;
     }
-    if (info.st_size > 0 && std::size_t(info.st_size) > maxSize) {
-        return TooLarge(maxSize);
+    if (info.st_size > 0 && std::uint64_t(info.st_size) > maxSize) {
+        m_failure = TooLarge(maxSize);
+        return;
     }
-    FileRead result;
-    std::string& bytes = result.bytes;
-    // Straight into the string, sized by fstat: a registry file is megabytes,
-    // read at start-up. The size may grow meanwhile, or be wrong (as in
-    // /proc), so the reading goes on to the end, within the cap; one byte
-    // of room past the cap shows a larger file.
-    const std::size_t cap = maxSize + 1;
-    bytes.resize(std::min(cap, std::max(std::size_t(info.st_size) + 1, std::size_t(4096))));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (filled == cap) {
-                return TooLarge(maxSize);
-            }
-            bytes.resize(std::min(cap, bytes.size() * 2));
-        }
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+    m_size = info.st_size > 0 ? std::uint64_t(info.st_size) : 0;
+    m_identity = IdentityOf(std::uint64_t(info.st_dev), std::uint64_t(info.st_ino));
+    m_failure.status = FileReadStatus::Ok;
+}
+
+RegularFileReader::~RegularFileReader() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+std::size_t RegularFileReader::Read(char* into, std::size_t room) {
+    while (m_failure.status == FileReadStatus::Ok) {
+        // The size may grow meanwhile, or be wrong (as in /proc), so the
+        // reading goes on to the end, within the cap: one byte of room past
+        // it shows a larger file.
+        const std::uint64_t left = m_maxSize + 1 - m_readSoFar;
+        const ssize_t got = ::read(m_fd, into, std::size_t(std::min<std::uint64_t>(room, left)));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return SystemFailure(errno);
+            m_failure = SystemFailure(errno);
+            return 0;
         }
+        m_readSoFar += std::uint64_t(got);
+        if (m_readSoFar > m_maxSize) {
+            m_failure = TooLarge(m_maxSize);
+            return 0;
+        }
+        return std::size_t(got);
+    }
+    return 0;
+}
+
+#endif
+
+namespace {
+
+FileRead ReadWhole(const std::filesystem::path& path, std::size_t maxSize) {
+    RegularFileReader file(path, maxSize);
+    if (file.Status() != FileReadStatus::Ok) {
+        return Failure(file.Status(), file.Reason());
+    }
+    FileRead result;
+    std::string& bytes = result.bytes;
+    // Straight into the string, sized by the file's own size; growing while
+    // the file turns out longer.
+    bytes.resize(std::size_t(std::min<std::uint64_t>(
+        std::uint64_t(maxSize) + 1, std::max<std::uint64_t>(file.Size() + 1, 4096))));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(std::min(maxSize + 1, bytes.size() * 2));
+        }
+        const std::size_t got = file.Read(bytes.data() + filled, bytes.size() - filled);
         if (got == 0) {
             break;
         }
-        filled += std::size_t(got);
+        filled += got;
+    }
+    if (file.Status() != FileReadStatus::Ok) {
+        return Failure(file.Status(), file.Reason());
     }
     bytes.resize(filled);
     result.status = FileReadStatus::Ok;
     return result;
 }
-
-#endif
 
 } // namespace
 

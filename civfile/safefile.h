@@ -8,6 +8,7 @@
 // and the window read what comes from outside through these.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,6 +31,41 @@ struct FileRead {
 };
 
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize);
+
+// The same checks, for reading a file piece by piece into a buffer of the
+// caller's (a registry file of a hundred megabytes needs no copy of its
+// own), with the file's identity known before anything is read.
+class RegularFileReader {
+public:
+    RegularFileReader(const std::filesystem::path& path, std::size_t maxSize);
+    RegularFileReader(const RegularFileReader&) = delete;
+    RegularFileReader& operator=(const RegularFileReader&) = delete;
+    ~RegularFileReader();
+
+    // Ok once open; otherwise why not, and Read answers nothing.
+    FileReadStatus Status() const { return m_failure.status; }
+    const std::string& Reason() const { return m_failure.reason; }
+    // The file itself, whatever the path that led to it: the same for two
+    // links to one file (device and inode, or volume and file index).
+    const std::string& Identity() const { return m_identity; }
+    std::uint64_t Size() const { return m_size; }
+
+    // Up to `room` bytes into `into`; 0 at the end. Past the cap, or on an
+    // error, Status() says so and 0 is answered from then on.
+    std::size_t Read(char* into, std::size_t room);
+
+private:
+    FileRead m_failure;
+    std::string m_identity;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_readSoFar = 0;
+    std::size_t m_maxSize;
+#ifdef _WIN32
+    void* m_handle = nullptr;
+#else
+    int m_fd = -1;
+#endif
+};
 
 // Entries read from one folder at most: a hostile folder of millions cannot
 // stall the lookup or a save, and no game or civilizations folder comes near.

@@ -108,7 +108,10 @@ std::optional<std::int32_t> FindBonus(std::size_t category, std::string_view lab
 std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids) {
     CCivilization civ;
     civ.ApplyFileIds(ids);
+    return FormatAppliedCivText(nameUtf8, civ);
+}
 
+std::string FormatAppliedCivText(std::string_view nameUtf8, const CCivilization& civ) {
     // A name read from a file may hold any control: a line break would start
     // a line of its own, an escape would act on the terminal that shows it.
     const std::string name = civfile::ShowControls(nameUtf8);

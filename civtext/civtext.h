@@ -13,12 +13,18 @@
 #include <string_view>
 #include <vector>
 
+namespace civ {
+class CCivilization;
+}
+
 namespace civ::civtext {
 
 // The text of the civilization with this name and these bonus ids, applied
 // as Open applies them (catalog order, each once, unknown ids left out).
 // Every line ends with '\n'.
 std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids);
+// The same for a civilization the ids were applied to already (ApplyFileIds).
+std::string FormatAppliedCivText(std::string_view nameUtf8, const CCivilization& civ);
 
 struct TextLine {
     std::size_t number = 0; // from 1

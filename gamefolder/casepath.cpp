@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using civfile::PathFromUtf8;
-using civfile::PathToUtf8;
 
 #ifdef _WIN32
 constexpr std::size_t kMaxHostPath = 32767;
@@ -39,26 +38,43 @@ void AppendPart(Native& path, const std::string& name) {
 }
 
 // The spellings of `name` in `dir` that are directories: the exact one
-// first, then (unless only the exact one is wanted) the others in byte
-// order, so the choice is the same every run.
+// first, then (unless only the exact one is wanted and it exists) the others
+// in byte order, so the choice is the same every run. From the folder's
+// listing, read once per lookup; a folder that cannot be listed may still
+// be passed through under the exact name.
 std::vector<std::string> Spellings(const Native& dir, const std::string& name, bool exactOnly) {
     std::vector<std::string> found;
-    Native exact = dir;
-    AppendPart(exact, name);
-    if (IsDirectory(exact)) {
+    const std::shared_ptr<const Listing> listing = ListFolder(fs::path(dir));
+    if (const Walk* walk = CurrentWalk(); walk != nullptr && walk->CutShort()) {
+        return found; // the lookup's budget is spent
+    }
+    bool exact = false;
+    std::vector<std::string> others;
+    if (listing) {
+        for (const FolderEntry& entry : *listing) {
+            if (!entry.isFolder) {
+                continue;
+            }
+            if (entry.name == name) {
+                exact = true;
+            } else if (civfile::SameNameIgnoringCase(entry.name, name)) {
+                others.push_back(entry.name);
+            }
+        }
+    }
+    // "." and ".." are in no listing.
+    if (!exact && (!listing || listing->size() >= civfile::kMaxFolderEntries || name == "." ||
+                   name == "..")) {
+        Native path = dir;
+        AppendPart(path, name);
+        exact = IsDirectory(path);
+    }
+    if (exact) {
         found.push_back(name);
         if (exactOnly) {
             return found;
         }
     }
-    std::vector<std::string> others;
-    civfile::ScanFolder(fs::path(dir), [&](const fs::directory_entry& entry) {
-        std::string candidate = PathToUtf8(entry.path().filename());
-        if (candidate != name && civfile::SameNameIgnoringCase(candidate, name) &&
-            IsDirectory(entry.path())) {
-            others.push_back(std::move(candidate));
-        }
-    });
     std::sort(others.begin(), others.end());
     found.insert(found.end(), others.begin(), others.end());
     return found;

@@ -4,6 +4,7 @@
 #include "gamefolder/folderscan.h"
 #include "gamefolder/launchers.h"
 #include "gamefolder/layout.h"
+#include "gamefolder/parallel.h"
 #include "gamefolder/windowsregistry.h"
 #include "gamefolder/wineprefix.h"
 
@@ -34,6 +35,8 @@ std::string GetEnv(const char* name) {
 // The installations found so far: each game folder once, in the order found.
 class Installations {
 public:
+    explicit Installations(const std::function<void(const GameInstallation&)>& onFirst)
+        : m_onFirst(onFirst) {}
     // `mustExist`: a folder found on the disk counts only while it is there
     // (an uninstalled game leaves its key behind); one the player named
     // counts regardless.
@@ -43,6 +46,9 @@ public:
         }
         if (m_seen.Insert(gameFolder)) {
             m_found.push_back({gameFolder, CivFolderOf(gameFolder).path, source});
+            if (m_found.size() == 1 && m_onFirst) {
+                m_onFirst(m_found.front()); // the steps run in order: it stays first
+            }
         }
     }
     void AddAll(const std::vector<fs::path>& gameFolders, const std::string& source) {
@@ -53,6 +59,7 @@ public:
     std::vector<GameInstallation> Take() { return std::move(m_found); }
 
 private:
+    const std::function<void(const GameInstallation&)>& m_onFirst;
     FolderSet m_seen;
     std::vector<GameInstallation> m_found;
 };
@@ -86,9 +93,10 @@ private:
 };
 
 // The lookup, step by step in its order.
-std::vector<GameInstallation> Lookup(const FolderEnvironment& env) {
+std::vector<GameInstallation> Lookup(const FolderEnvironment& env,
+                                     const std::function<void(const GameInstallation&)>& onFirst) {
     const Home home(env.home);
-    Installations found;
+    Installations found(onFirst);
 
     // 1. TARNVALE_DIR: the player's own word, taken even when the folder is
     // missing, so that saving says what is missing.
@@ -172,13 +180,26 @@ FolderEnvironment ProcessEnvironment() try {
     return {}; // only allocation can fail
 }
 
-std::vector<GameInstallation> FindGameInstallations(const FolderEnvironment& env) {
+LookupAnswer FindGameInstallations(const FolderEnvironment& env, const LookupOptions& options) {
+    LookupAnswer answer;
     try {
-        return Lookup(env);
+        Walk walk(options.limits, options.cancel);
+        {
+            const WalkScope scope(&walk);
+            answer.installations = Lookup(env, options.onFirst);
+        }
+        answer.cutShort = walk.CutShort();
+        answer.counts = walk.Counts();
     } catch (...) {
         // Only allocation can fail here; nothing found is the safe answer.
-        return {};
+        answer = {};
     }
+    ReturnFreedMemory();
+    return answer;
+}
+
+std::vector<GameInstallation> FindGameInstallations(const FolderEnvironment& env) {
+    return FindGameInstallations(env, LookupOptions{}).installations;
 }
 
 fs::path FindCivFolder(const FolderEnvironment& env) {

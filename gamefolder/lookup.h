@@ -9,7 +9,11 @@
 // those launchers install games; on Windows, the registry. The steps are
 // listed in that order in FindGameInstallations (lookup.cpp).
 
+#include "gamefolder/walk.h"
+
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +41,25 @@ struct GameInstallation {
 };
 
 // Every installation found, in lookup order (the first is the one in use),
-// each folder once. Never throws; reads only regular files, with caps.
+// each folder once, within the default bounds. Never throws; reads only
+// regular files, with caps.
 std::vector<GameInstallation> FindGameInstallations(const FolderEnvironment& env);
+
+// The lookup within bounds: every installation found before the budget ran
+// out or `cancel` was set (checked at every folder and every mebibyte read).
+struct LookupOptions {
+    LookupLimits limits;
+    const std::atomic<bool>* cancel = nullptr;
+    // Told the installation in use as soon as it is certain (every step
+    // before the one that found it is done), on the lookup's thread.
+    std::function<void(const GameInstallation&)> onFirst;
+};
+struct LookupAnswer {
+    std::vector<GameInstallation> installations;
+    bool cutShort = false; // by the budget or `cancel`: there may be more
+    LookupCounts counts;
+};
+LookupAnswer FindGameInstallations(const FolderEnvironment& env, const LookupOptions& options);
 
 // The civilizations folder of FindGameInstallations' first answer; empty
 // when the game is not found, so files go to the current directory.

@@ -5,7 +5,6 @@
 #include "gamefolder/folderscan.h"
 #include "gamefolder/layout.h"
 #include "gamefolder/parallel.h"
-#include "gamefolder/winereg.h"
 
 #include <algorithm>
 #include <array>
@@ -81,23 +80,31 @@ std::optional<fs::path> WinePathToHost(const fs::path& prefix, std::string_view 
 
 // The game folder named by a prefix's setup key.
 std::optional<fs::path> InstallFolderInPrefix(const fs::path& prefix) {
-    const std::optional<std::string> registry = ReadRegistryFile(prefix / "system.reg");
-    if (!registry) {
+    // A 64-bit prefix keeps a 32-bit program's keys under Wow6432Node. Both
+    // keys are looked for in one pass, which ends once the first is found;
+    // the plain one is looked for further only when that answer leads
+    // nowhere.
+    static constexpr std::array<std::string_view, 2> kKeys = {kSetupKey32, kSetupKey};
+    const fs::path file = prefix / "system.reg";
+    const auto values = ReadRegistryValues(file, kKeys, kValueName, true);
+    if (!values) {
         return std::nullopt;
     }
-    // A 64-bit prefix keeps a 32-bit program's keys under Wow6432Node. Both
-    // keys are looked for in one pass; the plain one again only when the
-    // first answer leads nowhere.
-    static constexpr std::array<std::string_view, 2> kKeys = {kSetupKey32, kSetupKey};
-    const auto value = ReadWineRegistryString(*registry, kKeys, kValueName);
+    const std::optional<std::string>& value = (*values)[0] ? (*values)[0] : (*values)[1];
     if (!value) {
         return std::nullopt;
     }
     if (auto host = WinePathToHost(prefix, *value)) {
         return host;
     }
-    if (const auto plain = ReadWineRegistryString(*registry, kSetupKey, kValueName);
-        plain && *plain != *value) {
+    std::optional<std::string> plain = (*values)[1];
+    if (!plain && (*values)[0]) {
+        static constexpr std::array<std::string_view, 1> kPlain = {kSetupKey};
+        if (const auto rest = ReadRegistryValues(file, kPlain, kValueName, true)) {
+            plain = (*rest)[0];
+        }
+    }
+    if (plain && *plain != *value) {
         return WinePathToHost(prefix, *plain);
     }
     return std::nullopt;

@@ -4,10 +4,13 @@
 // a text file of bracketed key sections, each followed by its values, with
 // names and strings quoted and backslash-escaped.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace civ::gamefolder {
 
@@ -28,5 +31,25 @@ std::optional<std::string> ReadWineRegistryString(std::string_view text, std::st
 std::optional<std::string> ReadWineRegistryString(std::string_view text,
                                                   std::span<const std::string_view> keys,
                                                   std::string_view valueName);
+
+// The value under each of `keys`, one per key.
+using RegistryValues = std::vector<std::optional<std::string>>;
+// Hands over the next bytes of the file: up to `room` into `into`; 0 at the end.
+using RegistryReader = std::function<std::size_t(char* into, std::size_t room)>;
+
+// No line of a registry file is this long; a longer one is no value.
+inline constexpr std::size_t kRegistryLineCap = std::size_t(1) << 20;
+
+// The same read piece by piece through `buffer` (its size is the longest
+// line read; a longer line is no value), never holding the whole file: each
+// key's value (of the first of its sections that has it). With `stopAtFirst`
+// the reading stops once the first key's value is found. `over` is asked
+// before each refill; once it answers true the reading stops, answering
+// nothing. Nothing also when the text is not a registry file.
+std::optional<RegistryValues> FindWineRegistryStrings(const RegistryReader& read,
+                                                      std::span<char> buffer,
+                                                      std::span<const std::string_view> keys,
+                                                      std::string_view valueName, bool stopAtFirst,
+                                                      const std::function<bool()>& over);
 
 } // namespace civ::gamefolder

@@ -3,6 +3,7 @@
 #include "civfile/utf8path.h"
 #include "civio/pathtext.h"
 #include "gamefolder/layout.h"
+#include "gamefolder/parallel.h"
 #include "ui/settings.h"
 
 #include <QDir>
@@ -19,6 +20,11 @@ namespace {
 
 constexpr auto kGameFolderKey = "gameFolder";
 
+// How long Save and Open wait for a search before they go on without it,
+// and closing for a search called off.
+constexpr unsigned long kMomentMs = 300;
+constexpr unsigned long kClosingMs = 100;
+
 QString StoredGameFolder() {
     const auto settings = OpenUserSettings();
     return settings ? settings->value(QString::fromLatin1(kGameFolderKey)).toString() : QString();
@@ -29,7 +35,16 @@ QString StoredGameFolder() {
 CGameFolder::CGameFolder(QObject* parent) : QObject(parent) {}
 
 CGameFolder::~CGameFolder() {
-    Join();
+    if (m_shared) {
+        m_shared->cancel = true;
+        const std::lock_guard<std::mutex> hold(m_shared->lock);
+        m_shared->owner = nullptr;
+    }
+    if (m_thread && !m_thread->wait(kClosingMs)) {
+        // Stuck in the system (a folder on a hung network share): left to
+        // end with the process. It owns what it touches.
+        (void)m_thread.release();
+    }
 }
 
 gamefolder::FolderEnvironment CGameFolder::Environment() const {
@@ -45,6 +60,9 @@ void CGameFolder::Search() {
 }
 
 void CGameFolder::SearchAfterFirstFrame(QWidget* window) {
+    if (m_shared) {
+        m_shared->cancel = true; // its answer would be dropped anyway
+    }
     Join();
     m_waiting = Environment();
     m_window = window;
@@ -77,19 +95,43 @@ void CGameFolder::Join() {
 }
 
 void CGameFolder::Start(const gamefolder::FolderEnvironment& env) {
+    if (m_shared) {
+        m_shared->cancel = true; // its answer would be dropped anyway
+    }
     Join();
     m_waiting.reset();
     if (m_window != nullptr) {
         m_window->removeEventFilter(this);
         m_window = nullptr;
     }
-    // The worker writes only this answer, which nothing reads before the
-    // thread has finished.
-    auto answer = std::make_shared<std::vector<gamefolder::GameInstallation>>();
-    m_answer = answer;
-    m_thread.reset(
-        QThread::create([env, answer] { *answer = gamefolder::FindGameInstallations(env); }));
+    auto shared = std::make_shared<Shared>();
+    shared->owner = this;
+    m_shared = shared;
+    m_firstCivFolder.clear();
     const quint64 generation = ++m_generation;
+    m_thread.reset(QThread::create([env, shared, generation] {
+        // Below the window's thread: the window stays responsive meanwhile.
+        gamefolder::LowerThisThreadsPriority();
+        gamefolder::LookupOptions options;
+        options.cancel = &shared->cancel;
+        options.onFirst = [shared, generation](const gamefolder::GameInstallation& first) {
+            const std::lock_guard<std::mutex> hold(shared->lock);
+            shared->first = first;
+            // Queued into the owner's thread, and dropped there with the
+            // owner or for a newer search.
+            if (CGameFolder* owner = shared->owner) {
+                QMetaObject::invokeMethod(
+                    owner,
+                    [owner, generation] {
+                        if (generation == owner->m_generation) {
+                            emit owner->Changed();
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
+        };
+        shared->answer = gamefolder::FindGameInstallations(env, options);
+    }));
     // Queued into this object's thread; a dropped search's signal arrives
     // after a newer one started and is ignored.
     connect(m_thread.get(), &QThread::finished, this, [this, generation] {
@@ -106,12 +148,40 @@ void CGameFolder::TakeAnswer() {
     }
     StartWaiting();
     Join();
-    m_installations = m_answer ? std::move(*m_answer) : std::vector<gamefolder::GameInstallation>();
-    m_answer.reset();
+    m_installations = m_shared ? std::move(m_shared->answer.installations)
+                               : std::vector<gamefolder::GameInstallation>();
+    m_cutShort = m_shared && m_shared->answer.cutShort;
+    m_shared.reset();
     m_civFolderPath =
         m_installations.empty() ? std::filesystem::path() : m_installations.front().civFolder;
     m_civFolder = FromFsPath(m_civFolderPath);
     emit Changed();
+}
+
+bool CGameFolder::WaitAMoment() {
+    if (!Searching()) {
+        return true;
+    }
+    StartWaiting();
+    if (m_thread && !m_thread->wait(kMomentMs)) {
+        return false;
+    }
+    TakeAnswer();
+    return true;
+}
+
+const std::filesystem::path* CGameFolder::KnownCivFolderPath() {
+    if (!Searching()) {
+        return &m_civFolderPath;
+    }
+    if (m_shared) {
+        const std::lock_guard<std::mutex> hold(m_shared->lock);
+        if (m_shared->first) {
+            m_firstCivFolder = m_shared->first->civFolder;
+            return &m_firstCivFolder;
+        }
+    }
+    return nullptr;
 }
 
 void CGameFolder::Wait() {

@@ -11,8 +11,10 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -25,10 +27,12 @@ class CGameFolder : public QObject {
     Q_OBJECT
 public:
     explicit CGameFolder(QObject* parent = nullptr);
-    ~CGameFolder() override; // waits for a search still running
+    // Calls off a search still running and waits for it a moment at most:
+    // one stuck in the system is left to end with the process.
+    ~CGameFolder() override;
 
     // Looks for the game again, with the player's choice, at once. A search
-    // still running is waited for and its answer dropped, so only the newest
+    // still running is called off and its answer dropped, so only the newest
     // one ever answers.
     void Search();
     // The same once `window` has painted its first frame: reading megabytes
@@ -42,6 +46,16 @@ public:
     // starting it where it still waits for the frame), with a busy cursor:
     // never a half answer.
     void Wait();
+    // The same for a moment at most (starting a search that waits for the
+    // frame); whether the answer is in.
+    bool WaitAMoment();
+
+    // The civilizations folder in use as soon as it is certain: once the
+    // answer is in, or while the search goes on once the steps before the
+    // one that found it are done. Null while it is not known yet.
+    const std::filesystem::path* KnownCivFolderPath();
+    // Whether the answer came from a search cut short by its budget.
+    bool CutShort() const { return m_cutShort; }
 
     // The answer; each waits first. The first installation is the one in use.
     const std::vector<gamefolder::GameInstallation>& Installations();
@@ -80,8 +94,18 @@ private:
     void Join();
     void TakeAnswer();
 
+    // What the worker hands over: the first installation as soon as it is
+    // certain, and the answer, which nothing reads before the thread ends.
+    struct Shared {
+        std::atomic<bool> cancel{false};
+        std::mutex lock;
+        std::optional<gamefolder::GameInstallation> first; // under the lock
+        CGameFolder* owner = nullptr;                      // under the lock; null once gone
+        gamefolder::LookupAnswer answer;
+    };
+
     std::unique_ptr<QThread> m_thread;
-    std::shared_ptr<std::vector<gamefolder::GameInstallation>> m_answer; // the worker's
+    std::shared_ptr<Shared> m_shared; // the newest search's
     quint64 m_generation = 0;
     std::optional<gamefolder::FolderEnvironment> m_waiting; // for the first frame
     QWidget* m_window = nullptr;
@@ -89,7 +113,9 @@ private:
     std::vector<gamefolder::GameInstallation> m_installations;
     std::filesystem::path m_civFolderPath;
     QString m_civFolder;
-    QString m_chosen; // this run's choice, also where it cannot be stored
+    bool m_cutShort = false;
+    std::filesystem::path m_firstCivFolder; // while searching, once certain
+    QString m_chosen;                       // this run's choice, also where it cannot be stored
 };
 
 } // namespace civ

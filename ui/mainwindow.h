@@ -144,6 +144,7 @@ private:
     void AddHistoryEntries(QMenu& menu);
     void AddClipboardEntries(QMenu& menu);
     void AddGameFolderEntries(QMenu& menu);
+    void FillGameFolderMenu(QMenu& sub);
 
     // Open Civilization and Recent Files (mainwindow_quickopen.cpp).
     void AddQuickOpenEntries(QMenu& menu);

@@ -23,10 +23,21 @@ QMessageBox::Icon IconOf(FileMessageKind kind) {
 } // namespace
 
 void CTarnvaleCivilizationEditorDlg::OnSave() {
-    CivFolder(); // waits for the game folder's answer
     m_strCivName = m_editCivName->text();
-    const SaveAnswer answer =
-        SaveCivFile(m_gameFolder->CivFolderPath(), m_strCivName, Civilization().IdsToSave());
+    // The file goes where the tooltip says: into the folder in use once it
+    // is certain. Until then, after a moment's wait, nothing is written.
+    m_gameFolder->WaitAMoment();
+    const std::filesystem::path* folder = m_gameFolder->KnownCivFolderPath();
+    if (folder == nullptr && !m_strCivName.isEmpty()) {
+        ShowMessage(QStringLiteral("%1 was not saved: the game's civilizations folder, where "
+                                   "%1.civ goes, is still being looked for. Save again in a "
+                                   "moment.")
+                        .arg(m_strCivName),
+                    QMessageBox::Information);
+        return;
+    }
+    const SaveAnswer answer = SaveCivFile(folder != nullptr ? *folder : std::filesystem::path(),
+                                          m_strCivName, Civilization().IdsToSave());
     if (answer.saved) {
         m_pDocument->MarkSaved();
         recentfiles::Note(answer.path);
@@ -35,7 +46,11 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
 }
 
 void CTarnvaleCivilizationEditorDlg::OnOpen() {
-    const QString path = AskOpenPath(CivFolder());
+    // Where the search is still on, the dialog starts where files are saved
+    // so far; the player may go anywhere from there.
+    m_gameFolder->WaitAMoment();
+    const std::filesystem::path* folder = m_gameFolder->KnownCivFolderPath();
+    const QString path = AskOpenPath(folder != nullptr ? FromFsPath(*folder) : QString());
     if (!path.isEmpty()) {
         LoadCivFile(path);
     }

@@ -71,16 +71,25 @@ void CTarnvaleCivilizationEditorDlg::RefreshSaveToolTip() {
     const QString name =
         m_editCivName->text().isEmpty() ? QStringLiteral("<name>") : m_editCivName->text();
     QString text;
-    if (m_gameFolder->Searching()) {
+    const std::filesystem::path* known = m_gameFolder->KnownCivFolderPath();
+    if (m_gameFolder->Searching() && known == nullptr) {
         text = QStringLiteral("Saves %1.civ into the game's civilizations folder, which is still "
                               "being looked for.")
                    .arg(name);
-    } else if (m_gameFolder->Installations().empty()) {
-        text = QStringLiteral("The game was not found: files are saved in %1. Choose the game "
-                              "folder from the window's menu.")
+    } else if (known == nullptr || known->empty()) {
+        text = (m_gameFolder->CutShort()
+                    ? QStringLiteral("The game was not found before the search was cut short: "
+                                     "files are saved in %1. Choose the game folder from the "
+                                     "window's menu.")
+                    : QStringLiteral("The game was not found: files are saved in %1. Choose the "
+                                     "game folder from the window's menu."))
                    .arg(QDir::toNativeSeparators(QDir::currentPath()));
     } else {
-        text = QStringLiteral("Saves %1.civ into %2").arg(name, ShownFolder(CivFolder()));
+        text = QStringLiteral("Saves %1.civ into %2").arg(name, ShownFolder(FromFsPath(*known)));
+        if (!m_gameFolder->Searching() && m_gameFolder->CutShort()) {
+            text += QStringLiteral(". The search for the game was cut short, so it may be "
+                                   "installed elsewhere too.");
+        }
     }
     // A tooltip that looks like markup ("<name>", a folder with "<") would be
     // read as rich text; the escaped form shows the same characters.
@@ -91,29 +100,44 @@ void CTarnvaleCivilizationEditorDlg::RefreshSaveToolTip() {
 }
 
 void CTarnvaleCivilizationEditorDlg::AddGameFolderEntries(QMenu& menu) {
-    const std::vector<gamefolder::GameInstallation>& installations = GameInstallations();
     QMenu* sub = menu.addMenu(QStringLiteral("&Game Folder"));
     sub->setObjectName(QStringLiteral("gameFolderMenu"));
-    auto* group = new QActionGroup(sub);
-    if (installations.empty()) {
-        sub->addAction(QStringLiteral("The game was not found"))->setEnabled(false);
+    FillGameFolderMenu(*sub);
+    // Opened before the answer, it shows at once and fills in when it comes.
+    connect(m_gameFolder, &CGameFolder::Changed, sub, [this, sub] { FillGameFolderMenu(*sub); });
+    menu.addSeparator();
+}
+
+void CTarnvaleCivilizationEditorDlg::FillGameFolderMenu(QMenu& sub) {
+    sub.clear();
+    const bool searching = m_gameFolder->Searching();
+    static const std::vector<gamefolder::GameInstallation> kNone;
+    const std::vector<gamefolder::GameInstallation>& installations =
+        searching ? kNone : GameInstallations();
+    auto* group = new QActionGroup(&sub);
+    if (searching) {
+        sub.addAction(QStringLiteral("Still looking for the game..."))->setEnabled(false);
+    } else if (installations.empty()) {
+        sub.addAction(QStringLiteral("The game was not found"))->setEnabled(false);
     }
     for (const gamefolder::GameInstallation& each : installations) {
         const QString folder = FromFsPath(each.gameFolder);
-        QAction* entry = sub->addAction(MenuText(ShownFolder(folder) + QStringLiteral(" \u2014 ") +
-                                                 QString::fromStdString(each.source)));
+        QAction* entry = sub.addAction(MenuText(ShownFolder(folder) + QStringLiteral(" \u2014 ") +
+                                                QString::fromStdString(each.source)));
         entry->setCheckable(true);
         entry->setChecked(&each == &installations.front());
         group->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, folder] { ChooseGameFolder(folder); });
     }
-    sub->addSeparator();
-    sub->addAction(QStringLiteral("&Other Folder..."), this,
-                   &CTarnvaleCivilizationEditorDlg::OnOtherGameFolder);
-    sub->addAction(QStringLiteral("&Show Civilizations Folder"), this,
-                   &CTarnvaleCivilizationEditorDlg::OnShowCivFolder)
+    if (!searching && m_gameFolder->CutShort()) {
+        sub.addAction(QStringLiteral("The search was cut short"))->setEnabled(false);
+    }
+    sub.addSeparator();
+    sub.addAction(QStringLiteral("&Other Folder..."), this,
+                  &CTarnvaleCivilizationEditorDlg::OnOtherGameFolder);
+    sub.addAction(QStringLiteral("&Show Civilizations Folder"), this,
+                  &CTarnvaleCivilizationEditorDlg::OnShowCivFolder)
         ->setEnabled(!installations.empty());
-    menu.addSeparator();
 }
 
 void CTarnvaleCivilizationEditorDlg::OnOtherGameFolder() {

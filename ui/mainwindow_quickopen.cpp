@@ -3,6 +3,7 @@
 // Open does (LoadCivFile: the same checks, messages and one step).
 
 #include "civio/pathtext.h"
+#include "ui/gamefolder.h"
 #include "ui/mainwindow.h"
 #include "ui/quickopen.h"
 
@@ -63,7 +64,20 @@ void CTarnvaleCivilizationEditorDlg::AddQuickOpenEntries(QMenu& menu) {
 
 void CTarnvaleCivilizationEditorDlg::FillOpenCivilizationMenu(QMenu& menu) {
     menu.clear();
-    const QString folder = CivFolder();
+    m_gameFolder->WaitAMoment();
+    const std::filesystem::path* known = m_gameFolder->KnownCivFolderPath();
+    if (known == nullptr) {
+        // Shown at once, and filled in once the folder is known.
+        menu.addAction(QStringLiteral("Still looking for the game..."))->setEnabled(false);
+        connect(m_gameFolder, &CGameFolder::Changed, &menu, [this, &menu] {
+            if (m_gameFolder->KnownCivFolderPath() != nullptr) {
+                disconnect(m_gameFolder, &CGameFolder::Changed, &menu, nullptr);
+                FillOpenCivilizationMenu(menu);
+            }
+        });
+        return;
+    }
+    const QString folder = FromFsPath(*known);
     auto pending = std::make_shared<PendingListing>();
     std::thread([pending, path = ToFsPath(folder)] {
         CivFolderListing listing = ListCivFolder(path, kListedFiles);

@@ -462,6 +462,114 @@ TEST_F(FakeHome, HostileInputsAnswerNotFoundOrTheRightFolder) {
     }
 }
 
+// Homes shaped so that limits per listing multiply (a folder of links to
+// itself, one big file linked many times): the answer is right, and the
+// lookup lists each folder and reads each file once. Bounded by counts of
+// folders listed and bytes read, never by a clock.
+TEST_F(FakeHome, LoopShapedHomesAreWalkedOnceEach) {
+    constexpr int kLinks = 300;
+    const auto selfLinks = [](const fs::path& dir) {
+        fs::create_directories(dir);
+        for (int i = 0; i < kLinks; ++i) {
+            fs::create_directory_symlink(".", dir / ("l" + std::to_string(i)));
+        }
+    };
+    // Past its first line, a registry file of `bytes` that holds no key.
+    const auto bigRegistry = [](FakeHome& h, const fs::path& file, std::size_t bytes) {
+        h.WriteFile(file, kRegistryStart);
+        fs::resize_file(file, bytes);
+    };
+    constexpr std::size_t kBig = std::size_t(4) << 20;
+    using Build = std::function<void(FakeHome&)>;
+    const struct {
+        const char* what;
+        Build build;
+        std::size_t maxFolders; // folders listed at most
+        std::uint64_t maxBytes; // bytes read at most
+    } cases[] = {
+        {"a prefix whose Program Files is a folder of links to itself",
+         [&](FakeHome& h) { selfLinks(h.home / ".wine/drive_c/Program Files"); }, 40, 4096},
+        {"Lutris games naming one folder of links to itself",
+         [&](FakeHome& h) {
+             selfLinks(h.root / "loop");
+             for (int i = 0; i < 20; ++i) {
+                 h.WriteFile(h.home / (".config/lutris/games/g" + std::to_string(i) + ".yml"),
+                             "game:\n  directory: " + (h.root / "loop").string() + "\n");
+             }
+         },
+         40, 20 * 200 + 4096},
+        {"Heroic settings linking one big file",
+         [&](FakeHome& h) {
+             std::string json = "{\"g\": {\"winePrefix\": \"" + (h.root / "nothing").string() +
+                                "\", \"pad\": \"" + std::string(kBig, 'x') + "\"}}";
+             h.WriteFile(h.root / "big.json", json);
+             const fs::path dir = h.home / ".config/heroic/GamesConfig";
+             fs::create_directories(dir);
+             for (int i = 0; i < kLinks; ++i) {
+                 fs::create_symlink(h.root / "big.json", dir / (std::to_string(i) + ".json"));
+             }
+         },
+         40, kBig + 4096 + 100},
+        {"prefixes whose registry files link one big file",
+         [&](FakeHome& h) {
+             bigRegistry(h, h.root / "big.reg", kBig);
+             for (int i = 0; i < 100; ++i) {
+                 const fs::path prefix = h.home / (".PlayOnLinux/wineprefix/p" + std::to_string(i));
+                 fs::create_directories(prefix);
+                 fs::create_symlink(h.root / "big.reg", prefix / "system.reg");
+             }
+         },
+         100 * 3 + 40, kBig + 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home);
+        fs::remove_all(root / "loop");
+        fs::create_directories(home);
+        const fs::path game = Prefix(home / ".wine");
+        c.build(*this);
+        const LookupAnswer answer = FindGameInstallations(env, LookupOptions{});
+        ASSERT_EQ(answer.installations.size(), 1u);
+        EXPECT_TRUE(SameFolder(answer.installations[0].gameFolder, game));
+        EXPECT_FALSE(answer.cutShort);
+        EXPECT_LE(answer.counts.foldersListed, c.maxFolders);
+        EXPECT_LE(answer.counts.bytesRead, c.maxBytes);
+    }
+}
+
+// Past its budget, or called off, the lookup answers with what it found so
+// far, says it was cut short, and reads nothing more.
+TEST_F(FakeHome, ALookupPastItsBudgetAnswersWithWhatItHas) {
+    const fs::path chosen = Game(root / "Chosen");
+    Prefix(home / ".wine");
+    env.chosenFolder = chosen.string();
+    std::vector<fs::path> told;
+    LookupOptions options;
+    options.onFirst = [&](const GameInstallation& first) {
+        told.push_back(first.gameFolder);
+    };
+    options.limits.folders = 3; // the chosen folder's own path
+    const LookupAnswer limited = FindGameInstallations(env, options);
+    ASSERT_EQ(limited.installations.size(), 1u);
+    EXPECT_EQ(limited.installations[0].gameFolder, chosen);
+    EXPECT_TRUE(limited.cutShort);
+    EXPECT_EQ(limited.counts.foldersListed, 3u);
+    EXPECT_EQ(told, std::vector<fs::path>{chosen});
+
+    const std::atomic<bool> cancel{true};
+    options.limits = {};
+    options.cancel = &cancel;
+    const LookupAnswer cancelled = FindGameInstallations(env, options);
+    EXPECT_TRUE(cancelled.cutShort);
+    EXPECT_EQ(cancelled.counts.foldersListed, 0u);
+    EXPECT_EQ(cancelled.counts.bytesRead, 0u);
+
+    options.cancel = nullptr;
+    const LookupAnswer whole = FindGameInstallations(env, options);
+    EXPECT_FALSE(whole.cutShort);
+    EXPECT_EQ(whole.installations.size(), 2u);
+}
+
 TEST_F(CivFolderTest, AChosenFolderMayBeTheGameFolderOrItsCivilizationsFolder) {
     fs::create_directories(root / "Game/users/Default/CIVILIZATIONS");
     fs::create_directories(root / "Plain");

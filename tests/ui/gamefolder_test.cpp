@@ -232,11 +232,50 @@ TEST_F(GameFolderTest, AMissingCivilizationsFolderIsNamedWhenShown) {
     ASSERT_TRUE(QDir(first + QStringLiteral("/Users")).removeRecursively());
     const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
     TestWindow w;
+    w.CivFolder(); // the answer in, as soon after the window shows
     GameFolderMenu(w, QStringLiteral("&Show Civilizations Folder"));
     EXPECT_TRUE(w.shownFolders.isEmpty());
     ASSERT_EQ(w.messages.size(), 1U);
     EXPECT_EQ(w.messages[0].text, QStringLiteral("Could not show \"") + Native(Civ(first)) +
                                       QStringLiteral("\": the folder does not exist."));
+}
+
+// The menu opened before the answer shows at once (the search of a window
+// not shown yet waits for its first frame), says the search is still on,
+// and fills in when the answer comes.
+TEST_F(GameFolderTest, AMenuOpenedBeforeTheAnswerShowsAtOnceAndFillsIn) {
+    const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
+    TestWindow w;
+    std::vector<MenuEntry> before;
+    std::vector<MenuEntry> after;
+    const auto read = [](QMenu* sub) {
+        std::vector<MenuEntry> entries;
+        for (QAction* action : sub->actions()) {
+            if (!action->isSeparator()) {
+                entries.push_back({action->text(), action->isCheckable(), action->isChecked(),
+                                   action->isEnabled()});
+            }
+        }
+        return entries;
+    };
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* sub = menu->findChild<QMenu*>(QStringLiteral("gameFolderMenu"));
+        ASSERT_NE(sub, nullptr);
+        before = read(sub);
+        w.CivFolder(); // the answer comes while the menu is open
+        after = read(sub);
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), w.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&w, &event);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before[0],
+              (MenuEntry{QStringLiteral("Still looking for the game..."), false, false, false}));
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after[0], (MenuEntry{Native(first) + QStringLiteral(" \u2014 TARNVALE_DIR"), true,
+                                   true, true}));
 }
 
 } // namespace
