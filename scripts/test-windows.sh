@@ -46,12 +46,10 @@ qt=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$dir/CMakeCache.txt")
 civ_wine_prefix
 export WINEPATH="Z:$qt/bin;$runtime_path"
 export QT_PLUGIN_PATH="Z:$qt/plugins"
-# Left out here, and run on Linux: the game folder's and the recovery file's
-# tests build their fixtures in XDG folders and a POSIX home, which Windows
-# has not (its settings are in the registry and its state in the one
-# AppData folder, which tests running side by side would share); two
-# measure the list fonts, which Wine substitutes.
-posix_only='(ui\.(GameFolderTest\..*|Recovery\..*|RecoveryFile\..*|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection)|civio\.RecoveryFile\.LivesInTheStateFolder.*)$'
+# Left out here, and run on Linux: the two tests of a user without a home
+# folder, which Windows always gives a user; two measure the list fonts,
+# which Wine substitutes.
+posix_only='(ui\.(GameFolderTest\.WithoutAHomeTheChoiceIsUsedButNotStored|RecoveryFile\.WithoutAHomeAClosingWindowWritesNothing|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection))$'
 ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only"
 unset WINEPATH QT_PLUGIN_PATH
 wineserver -k || true

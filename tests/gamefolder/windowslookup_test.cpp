@@ -93,8 +93,8 @@ public:
         for (const auto& [path, values] : m_keys) {
             if (path.starts_with(below)) {
                 const std::size_t end = path.find(L'\\', below.size());
-                const std::wstring name = path.substr(
-                    below.size(), end == std::wstring::npos ? end : end - below.size());
+                const std::wstring name =
+                    path.substr(below.size(), end == std::wstring::npos ? end : end - below.size());
                 if (names.empty() || names.back() != name) {
                     names.push_back(name);
                 }
@@ -215,8 +215,10 @@ public:
     }
 
     static std::string LibraryList(const fs::path& library) {
-        return "\"libraryfolders\"\n{\n\t\"contentstatsid\"\t\t\"-1\"\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
-               Quoted(library) + "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"2000\"\t\t\"1\"\n\t\t}\n\t}\n}\n";
+        return "\"libraryfolders\"\n{\n\t\"contentstatsid\"\t\t\"-1\"\n\t\"1\"\n\t{"
+               "\n\t\t\"path\"\t\t\"" +
+               Quoted(library) +
+               "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"2000\"\t\t\"1\"\n\t\t}\n\t}\n}\n";
     }
 
     void EpicManifest(const std::string& file, const std::string& displayName,
@@ -227,7 +229,9 @@ public:
                       "\",\n\t\"AppName\": \"Tarn\"\n}\n");
     }
 
-    std::vector<GameInstallation> Find() const { return FindGameInstallations(env); }
+    std::vector<GameInstallation> Find() const {
+        return FindGameInstallations(env);
+    }
 
     // What the menu lists: each folder by its path as the file system
     // compares it, with its source.
@@ -287,8 +291,8 @@ TEST_F(WindowsLookup, FindsTheGameWhereverALauncherKeepsIt) {
              fs::create_directories(t.root / "GOG Games/Other");
              t.registry.Set(Hive::LocalMachine, View::Bits32, kGog + L"\\1000000001", L"path",
                             (t.root / "GOG Games/Other").wstring());
-             t.registry.Set(Hive::LocalMachine, View::Bits32, kGog + L"\\1000000002",
-                            L"gameName", L"Tarnvale");
+             t.registry.Set(Hive::LocalMachine, View::Bits32, kGog + L"\\1000000002", L"gameName",
+                            L"Tarnvale");
              t.registry.Set(Hive::LocalMachine, View::Bits32, kGog + L"\\1000000003", L"path",
                             (t.root / "GOG Games/Tarnvale").wstring());
              return Game(t.root / "GOG Games/Tarnvale");

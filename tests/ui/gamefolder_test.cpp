@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace civ::test {
 namespace {
@@ -87,11 +90,30 @@ protected:
     }
     static QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+    PrivateUserState userState; // first made, last removed
     QString cwd = QDir::currentPath();
     QTemporaryDir tmp;
     QString first = tmp.path() + QStringLiteral("/Games/Tarnvale");
+#ifdef _WIN32
+    // Windows refuses "<" and ">" in names.
+    QString second = tmp.path() + QStringLiteral("/Other/Tarnvale & Co");
+#else
     QString second = tmp.path() + QStringLiteral("/Other/<b>Tarnvale & Co");
+#endif
 };
+
+#ifdef _WIN32
+// What the settings keep, read from the registry as any program would.
+QString StoredInTheRegistry(const wchar_t* name) {
+    wchar_t value[4096] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\tarnvale\\tarnvale-civ-editor", name,
+                     RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) {
+        return QString();
+    }
+    return QString::fromWCharArray(value);
+}
+#endif
 
 TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
     TestWindow w;
@@ -141,6 +163,10 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
                                           {"&Show Civilizations Folder", false, false, true}}));
         GameFolderMenu(w, QStringLiteral("&Show Civilizations Folder"));
         EXPECT_EQ(w.shownFolders, QStringList{Civ(second)});
+#ifdef _WIN32
+        // Kept where Windows programs keep their settings.
+        EXPECT_EQ(QDir::fromNativeSeparators(StoredInTheRegistry(L"gameFolder")), second);
+#endif
     }
     {
         // A restart: the settings bring it back.
@@ -154,9 +180,13 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
         EXPECT_EQ(SaveToolTip(w),
                   QStringLiteral("Saves Rome.civ into ") +
                       Native(second + QStringLiteral("/Users/default/Civilizations")));
+#ifdef _WIN32
+        EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(), SaveToolTip(w)); // no markup
+#else
         EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(),
                   QStringLiteral("<p style='white-space:pre'>") + SaveToolTip(w).toHtmlEscaped() +
                       QStringLiteral("</p>"));
+#endif
     }
     // Gone: the lookup goes on without it, and the choice stays for its return.
     ASSERT_TRUE(QDir(second).removeRecursively());
