@@ -1,20 +1,18 @@
 // The lookup as Windows runs it: the setup key, Steam, GOG Galaxy, the Epic
-// launcher and the layouts on the fixed drives. On Windows (Wine, in CI) the
-// registry fixtures are written with the registry API below a sandbox key of
-// the test's own; elsewhere they are kept in memory. The files stand in a
-// temporary folder: its "ProgramData" and its drive "C".
+// launcher and the layouts on the fixed drives. The registry's keys come
+// from registryfixture.h (on Windows written with the registry API); the
+// files stand in a temporary folder: its "ProgramData" and its drive "C".
 
 #include "civfile/utf8path.h"
 #include "gamefolder/lookup.h"
 #include "gamefolder/registry.h"
 #include "portable.h"
+#include "registryfixture.h"
 
 #include <cwctype>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <map>
-#include <random>
 #include <string>
 #include <vector>
 #ifdef _WIN32
@@ -28,104 +26,7 @@ namespace fs = std::filesystem;
 
 using Hive = RegistryHive;
 using View = RegistryView;
-
-#ifdef _WIN32
-
-// Keys written as any program writes them, below
-// HKCU\Software\tarnvale-tests\<random>, read back through the lookup's own
-// registry calls; removed afterwards.
-class RegistryFixture {
-public:
-    RegistryFixture() {
-        std::random_device seed;
-        m_sandbox = L"Software\\tarnvale-tests\\" + std::to_wstring(std::mt19937_64(seed())());
-        m_registry = SandboxRegistry(m_sandbox);
-    }
-    ~RegistryFixture() {
-        RegDeleteTreeW(HKEY_CURRENT_USER, m_sandbox.c_str());
-        // Fails, as it should, while another test's sandbox is there.
-        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\tarnvale-tests");
-    }
-    RegistryFixture(const RegistryFixture&) = delete;
-    RegistryFixture& operator=(const RegistryFixture&) = delete;
-
-    void Set(Hive hive, View view, const std::wstring& key, const std::wstring& name,
-             const std::wstring& value) {
-        const std::wstring path = m_sandbox +
-                                  (hive == Hive::CurrentUser ? L"\\HKCU\\"
-                                   : view == View::Bits32    ? L"\\HKLM32\\"
-                                                             : L"\\HKLM64\\") +
-                                  key;
-        HKEY opened = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE,
-                                  nullptr, &opened, nullptr),
-                  ERROR_SUCCESS);
-        EXPECT_EQ(RegSetValueExW(opened, name.c_str(), 0, REG_SZ,
-                                 reinterpret_cast<const BYTE*>(value.c_str()),
-                                 DWORD((value.size() + 1) * sizeof(wchar_t))),
-                  ERROR_SUCCESS);
-        RegCloseKey(opened);
-    }
-    void Clear() { RegDeleteTreeW(HKEY_CURRENT_USER, m_sandbox.c_str()); }
-    const Registry& Get() const { return *m_registry; }
-
-private:
-    std::wstring m_sandbox;
-    std::unique_ptr<Registry> m_registry;
-};
-
-#else
-
-// The registry in memory: keys by hive, view and path.
-class MemoryRegistry : public Registry {
-public:
-    std::optional<std::wstring> String(Hive hive, View view, std::wstring_view key,
-                                       std::wstring_view name) const override {
-        const auto found = m_keys.find(Path(hive, view, key));
-        if (found == m_keys.end() || !found->second.contains(std::wstring(name))) {
-            return std::nullopt;
-        }
-        return found->second.at(std::wstring(name));
-    }
-    std::vector<std::wstring> Subkeys(Hive hive, View view, std::wstring_view key) const override {
-        const std::wstring below = Path(hive, view, key) + L"\\";
-        std::vector<std::wstring> names;
-        for (const auto& [path, values] : m_keys) {
-            if (path.starts_with(below)) {
-                const std::size_t end = path.find(L'\\', below.size());
-                const std::wstring name =
-                    path.substr(below.size(), end == std::wstring::npos ? end : end - below.size());
-                if (names.empty() || names.back() != name) {
-                    names.push_back(name);
-                }
-            }
-        }
-        return names;
-    }
-    static std::wstring Path(Hive hive, View view, std::wstring_view key) {
-        return std::to_wstring(int(hive) * 2 + int(view)) + L"\\" + std::wstring(key);
-    }
-    std::map<std::wstring, std::map<std::wstring, std::wstring>> m_keys;
-};
-
-class RegistryFixture {
-public:
-    void Set(Hive hive, View view, const std::wstring& key, const std::wstring& name,
-             const std::wstring& value) {
-        // HKCU\Software has one view.
-        if (hive == Hive::CurrentUser) {
-            view = View::Bits64;
-        }
-        m_registry.m_keys[MemoryRegistry::Path(hive, view, key)][name] = value;
-    }
-    void Clear() { m_registry.m_keys.clear(); }
-    const Registry& Get() const { return m_registry; }
-
-private:
-    MemoryRegistry m_registry;
-};
-
-#endif
+using test::RegistryFixture;
 
 #ifdef _WIN32
 // The C runtime lists no folder deeper than MAX_PATH, so the 400-character
