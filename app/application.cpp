@@ -39,9 +39,8 @@ namespace {
 QString GameFolderHelpText() {
 #ifdef _WIN32
     return QStringLiteral(
-        "\n\nSave writes <name>.civ into <game folder>\\Users\\default\\Civilizations\\; "
-        "the game folder\n"
-        "is the first found of:\n"
+        "\n\nSave writes <name>.civ into <game folder>\\Users\\default\\Civilizations\\;\n"
+        "the game folder is the first found of:\n"
         "  1. the environment variable TARNVALE_DIR;\n"
         "  2. the game folder chosen in the window's menu (Game Folder), while it exists;\n"
         "  3. the game's setup key in the registry (64-bit view, then 32-bit view);\n"

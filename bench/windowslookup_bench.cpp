@@ -60,7 +60,8 @@ std::vector<fs::path> MakeMachine(const fs::path& root, civ::test::RegistryFixtu
                "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"" + std::to_string(1000 + i) +
                "\"\t\t\"1\"\n\t\t}\n\t}\n";
         for (int g = 0; g < kGamesPerLibrary; ++g) {
-            fs::create_directories(library / "steamapps" / "common" / ("Game " + std::to_string(g)));
+            fs::create_directories(library / "steamapps" / "common" /
+                                   ("Game " + std::to_string(g)));
         }
     }
     WriteFile(root / "Steam" / "steamapps" / "libraryfolders.vdf", vdf + "}\n");
@@ -68,12 +69,13 @@ std::vector<fs::path> MakeMachine(const fs::path& root, civ::test::RegistryFixtu
                                "steamapps" / "common" / "Tarnvale";
     MakeGame(steamGame);
 
-    const fs::path manifests = root / "ProgramData" / "Epic" / "EpicGamesLauncher" / "Data" /
-                               "Manifests";
+    const fs::path manifests =
+        root / "ProgramData" / "Epic" / "EpicGamesLauncher" / "Data" / "Manifests";
     fs::path epicGame;
     for (int i = 0; i < kManifests; ++i) {
         const bool last = i == kManifests - 1;
-        const fs::path game = root / "Epic Games" / (last ? "Tarnvale" : "Game " + std::to_string(i));
+        const fs::path game =
+            root / "Epic Games" / (last ? "Tarnvale" : "Game " + std::to_string(i));
         fs::create_directories(game);
         if (last) {
             MakeGame(game);
@@ -85,8 +87,8 @@ std::vector<fs::path> MakeMachine(const fs::path& root, civ::test::RegistryFixtu
                   "\t\"LaunchCommand\": \"\",\n\t\"LaunchExecutable\": \"Game.exe\",\n"
                   "\t\"ManifestLocation\": \"C:\\\\ProgramData\\\\Epic\\\\EpicGamesLauncher\\\\"
                   "Data\\\\Manifests\",\n\t\"InstallationGuid\": \"" +
-                      std::string(32, 'A') + "\",\n\t\"DisplayName\": \"Game " +
-                      std::to_string(i) + "\",\n\t\"InstallLocation\": \"" + Quoted(game) +
+                      std::string(32, 'A') + "\",\n\t\"DisplayName\": \"Game " + std::to_string(i) +
+                      "\",\n\t\"InstallLocation\": \"" + Quoted(game) +
                       "\",\n\t\"InstallSize\": 123456789,\n\t\"AppCategories\": [\"public\", "
                       "\"games\", \"applications\"],\n\t\"AppName\": \"Game" +
                       std::to_string(i) + "\"\n}\n");
@@ -104,9 +106,9 @@ template <typename Run> Timing Time(int runs, const Run& run) {
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         run();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                               start)
-                         .count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms.front()};
@@ -131,11 +133,11 @@ int main(int argc, char** argv) try {
 
     // Warm, and right.
     const auto found = FindGameInstallations(env);
-    if (found.size() != games.size() ||
-        !std::equal(games.begin(), games.end(), found.begin(),
-                    [](const fs::path& game, const auto& each) {
-                        return fs::equivalent(game, each.gameFolder);
-                    })) {
+    if (found.size() != games.size() || !std::equal(games.begin(), games.end(), found.begin(),
+                                                    [](const fs::path& game, const auto& each) {
+                                                        return fs::equivalent(game,
+                                                                              each.gameFolder);
+                                                    })) {
         std::fprintf(stderr, "windows lookup bench: the lookup missed the games\n");
         return 1;
     }

@@ -82,19 +82,19 @@ public:
         }
         // A key name is at most 255 characters; the buffer grows if one is not.
         std::wstring name(std::max<DWORD>(longest, 255) + 1, L'\0');
-        for (DWORD index = 0;; ++index) {
+        for (DWORD index = 0;;) {
             DWORD length = DWORD(name.size());
-            const LSTATUS status = RegEnumKeyExW(opened.get(), index, name.data(), &length,
-                                                 nullptr, nullptr, nullptr, nullptr);
+            const LSTATUS status = RegEnumKeyExW(opened.get(), index, name.data(), &length, nullptr,
+                                                 nullptr, nullptr, nullptr);
             if (status == ERROR_MORE_DATA && name.size() < 32768) {
                 name.resize(name.size() * 2);
-                --index;
-                continue;
+                continue; // the same index again
             }
             if (status != ERROR_SUCCESS) {
                 break;
             }
             names.emplace_back(name.data(), length);
+            ++index;
         }
         return names;
     }

@@ -89,8 +89,8 @@ public:
         for (const auto& [path, values] : m_keys) {
             if (path.starts_with(below)) {
                 const std::size_t end = path.find(L'\\', below.size());
-                const std::wstring name = path.substr(
-                    below.size(), end == std::wstring::npos ? end : end - below.size());
+                const std::wstring name =
+                    path.substr(below.size(), end == std::wstring::npos ? end : end - below.size());
                 if (names.empty() || names.back() != name) {
                     names.push_back(name);
                 }
