@@ -28,7 +28,7 @@ struct FolderEnvironment {
     std::string home;         // HOME: ~/.wine and the launchers' folders
     std::string steamDir;     // STEAM_DIR
     std::string chosenFolder; // the game folder the player chose in the editor
-    // Windows only:
+    // What Windows has (tests set them elsewhere too):
     std::string programData;              // %ProgramData%: the Epic launcher's manifests
     std::vector<std::string> fixedDrives; // the fixed drives' roots, "C:\\"
     const Registry* registry = nullptr;   // null: the system's (empty elsewhere)
