@@ -51,6 +51,12 @@ std::vector<std::string> Spellings(const Native& dir, const std::string& name, b
             return found;
         }
     }
+#ifdef _WIN32
+    // The file system ignores letter case itself: what the exact spelling
+    // does not reach, no other spelling does, and listing each folder on the
+    // way would only cost time.
+    return found;
+#endif
     std::vector<std::string> others;
     civfile::ScanFolder(fs::path(dir), [&](const fs::directory_entry& entry) {
         std::string candidate = PathToUtf8(entry.path().filename());
