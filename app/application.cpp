@@ -36,6 +36,26 @@ StartupOptions TakeAutomationSwitches(QStringList& arguments) {
 
 namespace {
 
+// Where Save writes, for the players of the Windows build, who have no
+// manual page.
+QString GameFolderHelpText() {
+#ifdef _WIN32
+    return QStringLiteral(
+        "\n\nSave writes <name>.civ into <game folder>\\Users\\default\\Civilizations\\;\n"
+        "the game folder is the first found of:\n"
+        "  1. the environment variable TARNVALE_DIR;\n"
+        "  2. the game folder chosen in the window's menu (Game Folder), while it exists;\n"
+        "  3. the game's setup key in the registry (64-bit view, then 32-bit view);\n"
+        "  4. the Steam libraries (steamapps\\common), the games of GOG Galaxy, the games\n"
+        "     of the Epic Games launcher;\n"
+        "  5. a folder holding Users\\default\\Civilizations one or two levels below\n"
+        "     Program Files, Program Files (x86) or \\Games on a fixed drive.\n"
+        "Without one, files are saved in the current folder.");
+#else
+    return QString();
+#endif
+}
+
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help = parser.addHelpOption();
@@ -49,7 +69,7 @@ struct Parser {
         // description names them; TakeAutomationSwitches takes them out.
         parser.setApplicationDescription(
             QStringLiteral("Compose a Tarnvale civilization and save it as a .civ file.\n\n") +
-            AutomationHelpText());
+            AutomationHelpText() + GameFolderHelpText());
         parser.addPositionalArgument(
             QStringLiteral("file"),
             QStringLiteral("A .civ file to open at start-up; the files to print with --print "

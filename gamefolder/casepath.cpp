@@ -44,6 +44,18 @@ void AppendPart(Native& path, const std::string& name) {
 // be passed through under the exact name.
 std::vector<std::string> Spellings(const Native& dir, const std::string& name, bool exactOnly) {
     std::vector<std::string> found;
+#ifdef _WIN32
+    // The file system ignores letter case itself: what the exact spelling
+    // does not reach, no other spelling does, and listing each folder on the
+    // way would only cost time.
+    Native exactPath = dir;
+    AppendPart(exactPath, name);
+    if (IsDirectory(exactPath)) {
+        found.push_back(name);
+    }
+    (void)exactOnly;
+    return found;
+#endif
     const std::shared_ptr<const Listing> listing = ListFolder(fs::path(dir));
     if (const Walk* walk = CurrentWalk(); walk != nullptr && walk->CutShort()) {
         return found; // the lookup's budget is spent

@@ -31,6 +31,20 @@ std::vector<fs::path> GamesIn(const fs::path& dir) {
     return games;
 }
 
+std::vector<fs::path> GamesOneOrTwoLevelsIn(const fs::path& dir) {
+    std::vector<fs::path> games;
+    for (const fs::path& child : Subfolders(dir)) {
+        if (HoldsCivFolder(child)) {
+            games.push_back(child);
+            continue;
+        }
+        for (const fs::path& grandchild : GamesIn(child)) {
+            games.push_back(grandchild);
+        }
+    }
+    return games;
+}
+
 std::vector<fs::path> GamesAtOrIn(const fs::path& folder) {
     if (HoldsCivFolder(folder)) {
         return {folder};

@@ -26,6 +26,10 @@ bool HoldsCivFolder(const std::filesystem::path& folder);
 // The folders in `dir` that hold a civilizations folder, in byte order.
 std::vector<std::filesystem::path> GamesIn(const std::filesystem::path& dir);
 
+// The game folders one and two levels below `dir`: a game's own folder, or
+// its maker's folder with the game in it.
+std::vector<std::filesystem::path> GamesOneOrTwoLevelsIn(const std::filesystem::path& dir);
+
 // `folder` itself when it holds a civilizations folder, else GamesIn(folder).
 std::vector<std::filesystem::path> GamesAtOrIn(const std::filesystem::path& folder);
 

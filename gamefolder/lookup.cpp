@@ -5,6 +5,7 @@
 #include "gamefolder/launchers.h"
 #include "gamefolder/layout.h"
 #include "gamefolder/parallel.h"
+#include "gamefolder/windowslaunchers.h"
 #include "gamefolder/windowsregistry.h"
 #include "gamefolder/wineprefix.h"
 
@@ -54,6 +55,11 @@ public:
     void AddAll(const std::vector<fs::path>& gameFolders, const std::string& source) {
         for (const fs::path& gameFolder : gameFolders) {
             Add(gameFolder, source, true);
+        }
+    }
+    void AddAll(const std::vector<FoundFolder>& gameFolders) {
+        for (const FoundFolder& gameFolder : gameFolders) {
+            Add(gameFolder.path, gameFolder.source, true);
         }
     }
     std::vector<GameInstallation> Take() { return std::move(m_found); }
@@ -160,10 +166,22 @@ std::vector<GameInstallation> Lookup(const FolderEnvironment& env,
         found.AddAll(probe.programFilesGames, "Program Files");
     }
 
-    // 5. On Windows, the registry (elsewhere it answers nothing).
-    if (auto install = ReadRegistryInstallFolder()) {
+    // 5. On Windows (elsewhere the registry is empty and the places unset):
+    // the setup key, each launcher's games, then layouts on the fixed drives.
+    const Registry& registry = env.registry != nullptr ? *env.registry : SystemRegistry();
+    if (auto install = ReadRegistryInstallFolder(registry)) {
         found.Add(*install, "Windows registry", false);
     }
+    found.AddAll(FindSteamGames(registry));
+    found.AddAll(FindGogGalaxyGames(registry));
+    if (!env.programData.empty()) {
+        found.AddAll(FindEpicGames(PathFromUtf8(env.programData)));
+    }
+    std::vector<fs::path> drives;
+    for (const std::string& drive : env.fixedDrives) {
+        drives.push_back(PathFromUtf8(drive));
+    }
+    found.AddAll(FindGamesOnDrives(drives));
     return found.Take();
 }
 
@@ -172,9 +190,16 @@ std::vector<GameInstallation> Lookup(const FolderEnvironment& env,
 FolderEnvironment ProcessEnvironment() try {
     FolderEnvironment env;
     env.tarnvaleDir = GetEnv("TARNVALE_DIR");
+#ifdef _WIN32
+    env.programData = GetEnv("ProgramData");
+    for (const fs::path& drive : FixedDrives()) {
+        env.fixedDrives.push_back(civfile::PathToUtf8(drive));
+    }
+#else
     env.winePrefix = GetEnv("WINEPREFIX");
     env.home = GetEnv("HOME");
     env.steamDir = GetEnv("STEAM_DIR");
+#endif
     return env;
 } catch (...) {
     return {}; // only allocation can fail

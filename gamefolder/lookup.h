@@ -6,9 +6,13 @@
 // the registry file of a Wine prefix ($WINEPREFIX, then the prefixes of
 // Steam's Proton, Lutris, Bottles, Heroic, PlayOnLinux, Phoenicis, CrossOver
 // and ~/Games, then ~/.wine); a folder recognised by its own layout where
-// those launchers install games; on Windows, the registry. The steps are
-// listed in that order in FindGameInstallations (lookup.cpp).
+// those launchers install games; on Windows, the setup key in the registry
+// (64-bit view, then 32-bit), then the games of Steam, GOG Galaxy and the
+// Epic launcher, then folders recognised by their layout in Program Files
+// and \Games on each fixed drive. The steps are listed in that order in
+// Lookup (lookup.cpp).
 
+#include "gamefolder/registry.h"
 #include "gamefolder/walk.h"
 
 #include <atomic>
@@ -27,10 +31,16 @@ struct FolderEnvironment {
     std::string home;         // HOME: ~/.wine and the launchers' folders
     std::string steamDir;     // STEAM_DIR
     std::string chosenFolder; // the game folder the player chose in the editor
+    // What Windows has (tests set them elsewhere too):
+    std::string programData;              // %ProgramData%: the Epic launcher's manifests
+    std::vector<std::string> fixedDrives; // the fixed drives' roots, "C:\\"
+    const Registry* registry = nullptr;   // null: the system's (empty elsewhere)
 };
 
-// The process's environment variables; chosenFolder is left empty (it comes
-// from the editor's settings).
+// The process's environment variables and, on Windows, its fixed drives;
+// chosenFolder is left empty (it comes from the editor's settings). Windows
+// has no home of launchers and Wine prefixes: there HOME, WINEPREFIX and
+// STEAM_DIR (Unix paths, under Wine) are not read.
 FolderEnvironment ProcessEnvironment();
 
 // One installation of the game.

@@ -120,14 +120,8 @@ std::vector<fs::path> GameFoldersInProgramFiles(const fs::path& prefix) {
         if (!dir.complete) {
             continue;
         }
-        for (const fs::path& child : Subfolders(dir.path)) {
-            if (HoldsCivFolder(child)) {
-                games.push_back(child);
-                continue;
-            }
-            for (const fs::path& grandchild : GamesIn(child)) {
-                games.push_back(grandchild);
-            }
+        for (fs::path& game : GamesOneOrTwoLevelsIn(dir.path)) {
+            games.push_back(std::move(game));
         }
     }
     return games;

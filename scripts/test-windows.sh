@@ -58,12 +58,10 @@ wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
 wineserver -w
 export WINEPATH="Z:$qt/bin;$runtime_path"
 export QT_PLUGIN_PATH="Z:$qt/plugins"
-# Left out here, and run on Linux: the game folder's and the recovery file's
-# tests build their fixtures in XDG folders and a POSIX home, which Windows
-# has not (its settings are in the registry and its state in the one
-# AppData folder, which tests running side by side would share); two
-# measure the list fonts, which Wine substitutes.
-posix_only='(ui\.(GameFolderTest\..*|Recovery\..*|RecoveryFile\..*|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection)|civio\.RecoveryFile\.LivesInTheStateFolder.*)$'
+# Left out here, and run on Linux: the two tests of a user without a home
+# folder, which Windows always gives a user; two measure the list fonts,
+# which Wine substitutes.
+posix_only='(ui\.(GameFolderTest\.WithoutAHomeTheChoiceIsUsedButNotStored|RecoveryFile\.WithoutAHomeAClosingWindowWritesNothing|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection))$'
 # The system menu's tests (tests/windows) need a real window, so a display.
 xvfb-run -a -s "-screen 0 1024x768x24" \
   ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only"

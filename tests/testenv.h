@@ -11,6 +11,11 @@
 #ifdef QT_WIDGETS_LIB
 #include <QApplication>
 #endif
+#ifdef _WIN32
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <windows.h>
+#endif
 
 namespace civ::test {
 
@@ -41,6 +46,55 @@ private:
     bool m_wasSet;
     QByteArray m_old;
 };
+
+#ifdef _WIN32
+// Windows keeps a user's settings in the registry (HKEY_CURRENT_USER) and
+// the recovery file in %LOCALAPPDATA%, one of each per user, which tests
+// running side by side would share and a developer's own editor uses. For
+// the life of this object HKEY_CURRENT_USER is a sandbox key of the test's
+// own, and the application's local data folder one of its own in Qt's test
+// folder there; both are removed afterwards.
+class PrivateUserState {
+public:
+    PrivateUserState()
+        : m_sandbox(L"Software\\tarnvale-tests\\" +
+                    std::to_wstring(QRandomGenerator::global()->generate64())),
+          m_applicationName(QCoreApplication::applicationName()) {
+        HKEY sandbox = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, m_sandbox.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &sandbox, nullptr) != ERROR_SUCCESS ||
+            RegOverridePredefKey(HKEY_CURRENT_USER, sandbox) != ERROR_SUCCESS) {
+            ADD_FAILURE() << "no sandbox for HKEY_CURRENT_USER";
+        }
+        if (sandbox != nullptr) {
+            RegCloseKey(sandbox); // the override holds its own handle
+        }
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(
+            m_applicationName + QStringLiteral("-%1").arg(QRandomGenerator::global()->generate()));
+    }
+    ~PrivateUserState() {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .removeRecursively();
+        QCoreApplication::setApplicationName(m_applicationName);
+        QStandardPaths::setTestModeEnabled(false);
+        RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+        RegDeleteTreeW(HKEY_CURRENT_USER, m_sandbox.c_str());
+        // Fails, as it should, while another test's sandbox is there.
+        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\tarnvale-tests");
+    }
+    PrivateUserState(const PrivateUserState&) = delete;
+    PrivateUserState& operator=(const PrivateUserState&) = delete;
+
+private:
+    std::wstring m_sandbox;
+    QString m_applicationName;
+};
+#else
+// Elsewhere the settings and the state folder follow HOME and the XDG
+// folders, which RunTestsIn and the tests set.
+class PrivateUserState {};
+#endif
 
 // Runs the tests with a home, data, config and state folder and Wine prefix
 // of their own, and no game folder, in an application object of the kind

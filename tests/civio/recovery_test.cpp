@@ -24,6 +24,19 @@ TEST(RecoveryFile, KeepsNamesAndRowsWhole) {
     }
 }
 
+#ifdef _WIN32
+// Windows has no XDG folders: the file lives in the user's local
+// application data, whatever they say.
+TEST(RecoveryFile, LivesInTheLocalApplicationData) {
+    const ScopedEnv state("XDG_STATE_HOME", "C:/somewhere/state");
+    const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    ASSERT_FALSE(local.isEmpty());
+    EXPECT_EQ(RecoveryFilePath().toLower(),
+              (local + QLatin1Char('/') + QCoreApplication::applicationName() +
+               QStringLiteral("/unsaved-civilization"))
+                  .toLower());
+}
+#else
 TEST(RecoveryFile, LivesInTheStateFolderAndNowhereWithoutAHome) {
     {
         const ScopedEnv state("XDG_STATE_HOME", "/somewhere/state");
@@ -41,6 +54,7 @@ TEST(RecoveryFile, LivesInTheStateFolderAndNowhereWithoutAHome) {
     const ScopedEnv home("HOME", QByteArray());
     EXPECT_EQ(RecoveryFilePath(), QString());
 }
+#endif
 
 } // namespace
 } // namespace civ::test

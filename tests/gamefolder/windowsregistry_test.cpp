@@ -74,7 +74,7 @@ const std::wstring kLong = [] {
     return path;
 }();
 
-TEST_F(WindowsRegistry, ReadsTheDirectoryOfThe32BitViewAsUtf16) {
+TEST_F(WindowsRegistry, ReadsTheDirectoryAsUtf16) {
     struct Case {
         const char* what;
         std::wstring value;
@@ -104,11 +104,6 @@ TEST_F(WindowsRegistry, FindsNothingWithoutAUsableValue) {
         {"no key",
          [] {
          }},
-        // The 32-bit setup never writes the 64-bit view.
-        {"only in the 64-bit view",
-         [] {
-             WriteString(KEY_WOW64_64KEY, L"Directory", L"C:\\Games\\Tarnvale");
-         }},
         {"no value",
          [] {
              WriteString(KEY_WOW64_32KEY, L"Version", L"1.0");
@@ -130,6 +125,41 @@ TEST_F(WindowsRegistry, FindsNothingWithoutAUsableValue) {
         c.write();
         EXPECT_EQ(ReadRegistryInstallFolder(), std::nullopt);
     }
+}
+
+// The 64-bit view first, unless its folder is gone and the 32-bit one's is
+// not; either alone is taken.
+TEST_F(WindowsRegistry, ReadsBothViewsThe64BitOneFirst) {
+    const fs::path tmp = test::MakeTempFolder("civ-registry-views");
+    const fs::path here = tmp / "here";
+    const fs::path there = tmp / "there";
+    fs::create_directories(here);
+    fs::create_directories(there);
+    const fs::path gone = tmp / "gone";
+    struct Case {
+        const char* what;
+        std::optional<fs::path> view64, view32, expected;
+    };
+    const std::vector<Case> cases = {
+        {"only the 64-bit view", here, std::nullopt, here},
+        {"only the 32-bit view", std::nullopt, here, here},
+        {"both", here, there, here},
+        {"the 64-bit folder gone", gone, there, there},
+        {"both gone", gone, tmp / "also gone", gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteKey(KEY_WOW64_32KEY);
+        DeleteKey(KEY_WOW64_64KEY);
+        if (c.view64) {
+            WriteString(KEY_WOW64_64KEY, L"Directory", c.view64->wstring());
+        }
+        if (c.view32) {
+            WriteString(KEY_WOW64_32KEY, L"Directory", c.view32->wstring());
+        }
+        EXPECT_EQ(ReadRegistryInstallFolder(), c.expected);
+    }
+    fs::remove_all(tmp);
 }
 
 TEST_F(WindowsRegistry, TheFolderLookupUsesTheRegisteredFolder) {

@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace civ::test {
 namespace {
@@ -87,11 +90,30 @@ protected:
     }
     static QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+    PrivateUserState userState; // first made, last removed
     QString cwd = QDir::currentPath();
     QTemporaryDir tmp;
     QString first = tmp.path() + QStringLiteral("/Games/Tarnvale");
+#ifdef _WIN32
+    // Windows refuses "<" and ">" in names.
+    QString second = tmp.path() + QStringLiteral("/Other/Tarnvale & Co");
+#else
     QString second = tmp.path() + QStringLiteral("/Other/<b>Tarnvale & Co");
+#endif
 };
+
+#ifdef _WIN32
+// What the settings keep, read from the registry as any program would.
+QString StoredInTheRegistry(const wchar_t* name) {
+    wchar_t value[4096] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\tarnvale\\tarnvale-civ-editor", name,
+                     RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) {
+        return QString();
+    }
+    return QString::fromWCharArray(value);
+}
+#endif
 
 TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
     TestWindow w;
@@ -141,6 +163,10 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
                                           {"&Show Civilizations Folder", false, false, true}}));
         GameFolderMenu(w, QStringLiteral("&Show Civilizations Folder"));
         EXPECT_EQ(w.shownFolders, QStringList{Civ(second)});
+#ifdef _WIN32
+        // Kept where Windows programs keep their settings.
+        EXPECT_EQ(QDir::fromNativeSeparators(StoredInTheRegistry(L"gameFolder")), second);
+#endif
     }
     {
         // A restart: the settings bring it back.
@@ -154,9 +180,13 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
         EXPECT_EQ(SaveToolTip(w),
                   QStringLiteral("Saves Rome.civ into ") +
                       Native(second + QStringLiteral("/Users/default/Civilizations")));
+#ifdef _WIN32
+        EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(), SaveToolTip(w)); // no markup
+#else
         EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(),
                   QStringLiteral("<p style='white-space:pre'>") + SaveToolTip(w).toHtmlEscaped() +
                       QStringLiteral("</p>"));
+#endif
     }
     // Gone: the lookup goes on without it, and the choice stays for its return.
     ASSERT_TRUE(QDir(second).removeRecursively());
@@ -227,6 +257,65 @@ TEST_F(GameFolderTest, AShownWindowLooksAfterItsFirstFrameAndIsToldTheAnswer) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return SaveToolTip(w) == found; }, 60000))
         << SaveToolTip(w).toStdString();
 }
+
+#ifdef _WIN32
+// A player's launchers as Windows has them: Steam's own value (in the test's
+// HKEY_CURRENT_USER) with a second library, and an Epic manifest (in its
+// %ProgramData%). Each game is listed with its source, the first is in use,
+// and the tooltip and Save follow it.
+TEST_F(GameFolderTest, TheLaunchersGamesAreListedAndTheFirstIsUsed) {
+    const QString library = tmp.path() + QStringLiteral("/Steam Library");
+    const QString steamGame = library + QStringLiteral("/steamapps/common/Tarnvale");
+    ASSERT_TRUE(QDir().mkpath(steamGame + QStringLiteral("/Users/default/Civilizations")));
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + QStringLiteral("/Steam/steamapps")));
+    const auto write = [](const QString& path, const QString& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    const auto quoted = [](const QString& path) {
+        return Native(path).replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+    };
+    write(tmp.path() + QStringLiteral("/Steam/steamapps/libraryfolders.vdf"),
+          QStringLiteral("\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"") +
+              quoted(library) + QStringLiteral("\"\n\t}\n}\n"));
+    HKEY steam = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Valve\\Steam", 0, nullptr, 0,
+                              KEY_WRITE, nullptr, &steam, nullptr),
+              ERROR_SUCCESS);
+    const std::wstring root = (tmp.path() + QStringLiteral("/Steam")).toStdWString();
+    RegSetValueExW(steam, L"SteamPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(root.c_str()),
+                   DWORD((root.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(steam);
+    const QString programData = tmp.path() + QStringLiteral("/ProgramData");
+    const QString manifests =
+        programData + QStringLiteral("/Epic/EpicGamesLauncher/Data/Manifests");
+    ASSERT_TRUE(QDir().mkpath(manifests));
+    write(manifests + QStringLiteral("/0A1B.item"),
+          QStringLiteral("{\"DisplayName\": \"Tarnvale\", \"InstallLocation\": \"") +
+              quoted(first) + QStringLiteral("\"}"));
+    const ScopedEnv data("ProgramData", QDir::toNativeSeparators(programData).toLocal8Bit());
+
+    TestWindow w;
+    EXPECT_EQ(
+        GameFolderMenu(w),
+        (std::vector<MenuEntry>{
+            {Native(steamGame) + QStringLiteral(" \u2014 Steam library"), true, true, true},
+            {Native(first) + QStringLiteral(" \u2014 Epic Games (Tarnvale)"), true, false, true},
+            {"&Other Folder...", false, false, true},
+            {"&Show Civilizations Folder", false, false, true}}));
+    w.NameEdit()->setText(QStringLiteral("Rome"));
+    EXPECT_EQ(SaveToolTip(w),
+              QStringLiteral("Saves Rome.civ into ") +
+                  Native(steamGame + QStringLiteral("/Users/default/Civilizations")));
+    QTest::mouseClick(w.Button(QStringLiteral("Save")), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(Civ(steamGame) + QStringLiteral("Rome.civ")));
+
+    // Picking the other one takes it at once.
+    GameFolderMenu(w, Native(first) + QStringLiteral(" \u2014 Epic Games (Tarnvale)"));
+    EXPECT_EQ(QDir::fromNativeSeparators(w.CivFolder()), Civ(first));
+}
+#endif
 
 TEST_F(GameFolderTest, AMissingCivilizationsFolderIsNamedWhenShown) {
     ASSERT_TRUE(QDir(first + QStringLiteral("/Users")).removeRecursively());

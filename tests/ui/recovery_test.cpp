@@ -79,6 +79,7 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
+    PrivateUserState userState; // first made, last removed
     QTemporaryDir state;
     ScopedEnv stateHome{"XDG_STATE_HOME", state.path().toLocal8Bit()};
     ScopedEnv gameDir{"TARNVALE_DIR", (state.path() + QStringLiteral("/Game")).toLocal8Bit()};
