@@ -297,6 +297,7 @@ TEST_F(GameFolderTest, TheLaunchersGamesAreListedAndTheFirstIsUsed) {
     const ScopedEnv data("ProgramData", QDir::toNativeSeparators(programData).toLocal8Bit());
 
     TestWindow w;
+    w.CivFolder(); // the whole answer in: a menu opened before it fills in later
     EXPECT_EQ(
         GameFolderMenu(w),
         (std::vector<MenuEntry>{
