@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Windows builds, tested under Wine in throw-away prefixes.
+# Windows builds, tested under Wine in a throw-away prefix per run, with
+# one wineserver for the run and one test at a time; a test that failed by
+# Wine's own fault is run once more, and every such repeat is listed at the
+# end (scripts/wine-run.sh, scripts/windows-env.sh).
 #   scripts/test-windows.sh           cross-builds catalog/ and civfile/ and
 #                                     their tests (build-windows/core) and runs them
 #   scripts/test-windows.sh --editor  runs the editor's tests against the
@@ -29,8 +32,10 @@ if [[ $mode == core ]]; then
   civ_wine_prefix
   # The MinGW runtime is found through Wine's search path.
   export WINEPATH=$runtime_path
-  ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs"
-  exit 0
+  status=0
+  ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" || status=$?
+  civ_wine_repeats
+  exit "$status"
 fi
 
 dir=build-windows/app
@@ -52,10 +57,11 @@ export QT_PLUGIN_PATH="Z:$qt/plugins"
 # AppData folder, which tests running side by side would share); two
 # measure the list fonts, which Wine substitutes.
 posix_only='ui\.(GameFolderTest\..*|Recovery\..*|RecoveryFile\.LivesInTheStateFolder.*|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection)$'
-ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only"
+status=0
+ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only" || status=$?
+civ_wine_repeats
+((status == 0)) || exit "$status"
 unset WINEPATH QT_PLUGIN_PATH
-wineserver -k || true
-rm -rf "$civ_wine_tmp"
-trap - EXIT
+civ_wine_end
 
 scripts/smoke-windows.sh "$zip"
