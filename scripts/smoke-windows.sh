@@ -25,22 +25,29 @@ rome='\x04\x00\x00\x00Rome\x02\x00\x00\x00\x10\x00\x00\x00\x44\x04\x00\x00'
 printf "$rome" >"$civ_wine_tmp/expected.civ"
 mkdir -p "$WINEPREFIX/drive_c/incoming" "$WINEPREFIX/drive_c/Games/Tarnvale/Users/default/Civilizations"
 cp "$civ_wine_tmp/expected.civ" "$WINEPREFIX/drive_c/incoming/Rome.civ"
-wine reg add 'HKLM\Software\Quorvel\Setup\TARNVALE' /v Directory /t REG_SZ \
+civ_wine_run reg add 'HKLM\Software\Quorvel\Setup\TARNVALE' /v Directory /t REG_SZ \
   /d 'C:\Games\Tarnvale' /reg:32 /f >/dev/null
-# Wine's session ends before the display exists; one started without it
-# would never show a window.
+# The server ends before the display exists (writing the registry out);
+# one started without it would never show a window. Its successor, started
+# on the display, serves both runs of the editor.
+wineserver -k
 wineserver -w
 saved=$WINEPREFIX/drive_c/Games/Tarnvale/Users/default/Civilizations/Rome.civ
 
 work=$civ_wine_tmp
 export exe saved shot work
-xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+# CIV_XVFB_FIRST: the first display number tried (xvfb-run's 99).
+xvfb-run -a -n "${CIV_XVFB_FIRST:-99}" -s "-screen 0 800x600x24" bash -euo pipefail -c '
+  source scripts/windows-env.sh
+  civ_wine_server
+  # Ended while the display is still there.
+  trap "wineserver -k 2>/dev/null || true" EXIT
   # Starts the editor on a file, clicks Save, waits for the file to change.
   save_with_editor() {
     local file=$1 before
     before=$(stat -c %Y.%s "$saved" 2>/dev/null || echo none)
     # Where a lost lookup would save: not the source tree.
-    (cd "$work" && wine "$exe" "$file") &
+    (cd "$work" && exec wine "$exe" "$file") &
     local editor=$!
     local window
     window=$(timeout 120 xdotool search --sync --name "^Tarnvale Civilization Editor$" | head -1)
@@ -65,7 +72,7 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
     done
     sleep 1
     kill "$editor" 2>/dev/null || true
-    wineserver -k 2>/dev/null || true
+    wait "$editor" 2>/dev/null || true
     if ! $changed; then
       echo "smoke-windows: Save with $file wrote nothing into the registry'"'"'s folder" >&2
       return 1

@@ -23,7 +23,7 @@ fi
 result_pattern=${CIV_WINE_RESULT:-'^\[  (PASSED|FAILED)  \] [0-9]+ tests?[.,]'}
 own_failure_pattern=${CIV_WINE_FAILED:-'^\[  FAILED  \]'}
 wine_fault_pattern='^wine client error:|wineserver|^wine: .*server'
-grace=${CIV_WINE_EXIT_GRACE:-30}
+grace=${CIV_WINE_EXIT_GRACE:-15}
 
 pid=
 tails=()
@@ -91,7 +91,9 @@ attempt() {
 }
 
 attempt "$@"
-if [[ -n $fault ]]; then
+if [[ -z $fault ]] && ((status != 0)); then
+  echo "wine-run: $what: ended with status $status" >&2
+elif [[ -n $fault ]]; then
   say "REPEATED once, Wine's fault: $fault"
   attempt "$@"
   if [[ -n $fault ]]; then
