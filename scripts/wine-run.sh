@@ -4,6 +4,9 @@
 #   - it ended with a failure after one of Wine's messages about its server
 #     (`wine client error:...`, `wineserver...`) and before reporting any
 #     failure of its own, or
+#   - it ended with a failure without printing anything at all, on either
+#     stream: it never reached its own code (every test prints first), and
+#     Wine, quiet with WINEDEBUG=-all, said nothing either, or
 #   - it printed its result (a line matching CIV_WINE_RESULT, by default
 #     GoogleTest's summary) and had not ended CIV_WINE_EXIT_GRACE seconds
 #     later; only a passing result is repeated, a failing one stays failed.
@@ -86,6 +89,8 @@ attempt() {
     line=$(cat "$out" "$err" | grep -Em1 "$wine_fault_pattern")
     if [[ -n $line ]]; then
       fault="it ended with status $status after Wine's '$line'"
+    elif [[ ! -s $out && ! -s $err ]]; then
+      fault="it ended with status $status before printing anything"
     fi
   fi
 }

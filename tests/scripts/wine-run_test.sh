@@ -47,7 +47,9 @@ client_error='echo "wine client error:0: recvmsg: Connection reset by peer" >&2;
 
 case_ passes "$passed" 0 1 ''
 case_ real-failure "$failed; exit 1" 1 1 ''
-case_ crash-without-wine-message "exit 3" 3 1 ''
+case_ crash-without-wine-message "echo 'Running main()'; exit 3" 3 1 ''
+case_ silent-failure-then-pass "if ((n == 1)); then exit 1; fi; $passed" 0 2 \
+  "REPEATED once, Wine's fault: it ended with status 1 before printing anything.*the repeat passed"
 case_ client-error-then-pass "if ((n == 1)); then $client_error; fi; $passed" 0 2 \
   "REPEATED once, Wine's fault: it ended with status 1 after Wine's 'wine client error:0: recvmsg.*the repeat passed"
 case_ wineserver-message-then-real-failure \
