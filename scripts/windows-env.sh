@@ -46,6 +46,9 @@ civ_wine_prefix() {
   export CIV_WINE_REPEAT_LOG=$civ_wine_tmp/repeats.log
   : >"$CIV_WINE_REPEAT_LOG"
   trap civ_wine_end EXIT
+  # So that a run stopped from outside ends its server too.
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
   mkdir -p "$WINEPREFIX"
   civ_wine_server
   # The server keeps the registry in memory: system.reg is written when it ends.
@@ -68,8 +71,15 @@ civ_wine_server() {
 # removes the prefix.
 civ_wine_end() {
   if [[ -n ${civ_wine_tmp:-} ]]; then
+    # The server's socket folder, which Wine leaves behind: in TMPDIR, named
+    # in the prefix.
+    local sockets
+    sockets=$(cat "$WINEPREFIX/wineserver" 2>/dev/null || true)
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
+    if [[ $sockets =~ ^wine-[A-Za-z0-9]+$ ]]; then
+      rm -rf "${TMPDIR:-/tmp}/$sockets"
+    fi
     rm -rf "$civ_wine_tmp"
     civ_wine_tmp=
   fi
