@@ -42,14 +42,27 @@ fi
 
 scripts/install-deps.sh --windows --windows-qt >&2
 
-# The source package, through an apt configuration of our own: the system's
-# sources list is neither read nor changed.
+# The source package, through an apt configuration of our own that takes
+# the mirror and suite of the system's own release from the system's apt
+# sources (apt reads them: sources.list, sources.list.d/*.list and
+# *.sources), so that it comes from wherever apt's packages come from; the
+# system's configuration is left as it is.
 src=$work/src
 if [[ ! -f $src/.civ-fetched ]]; then
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  entries=$(apt-get indextargets --format '$(TARGET_OF)|$(REPO_URI)|$(RELEASE)|$(CODENAME)|$(COMPONENT)' |
+    awk -F'|' -v release="$codename" '($1 == "deb" || $1 == "deb-src") && ($3 == release || $4 == release) {
+        print "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]", $2, $3, $5
+      }' | sort -u)
+  if [[ -z $codename || -z $entries ]]; then
+    echo "build-windows-qt: the system's apt sources name no mirror for its release (${codename:-unknown});" \
+      "add one (e.g. in /etc/apt/sources.list.d/) and run again" >&2
+    exit 1
+  fi
   rm -rf "$work"
   mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$src"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-    >"$work/apt/sources.list"
+  echo "$entries" >"$work/apt/sources.list"
+  echo "build-windows-qt: the source from $(cut -d' ' -f3,4 <<<"$entries" | paste -sd' ')" >&2
   apt_options=(
     -o "Dir::Etc::SourceList=$work/apt/sources.list"
     -o "Dir::Etc::SourceParts=$work/apt/parts"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a bounded time on a
 # copy of its seed corpus, so the checked-in corpus stays as it is.
-# Usage: scripts/fuzz.sh [build-dir]   (FUZZ_SECONDS overrides the reader's 60)
+# Usage: scripts/fuzz.sh [build-dir]   (FUZZ_SECONDS overrides the reader's 60;
+# it builds with as many jobs as there are cores it may use, or CIV_JOBS)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ seconds=${FUZZ_SECONDS:-60}
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCIV_BUILD_FUZZ=ON -DCIV_BUILD_TESTS=OFF -DCIV_BUILD_BENCH=OFF
-cmake --build "$build" -j8 --target civfile_read_fuzz winereg_fuzz keyvalues_fuzz yamlscan_fuzz \
+cmake --build "$build" -j "${CIV_JOBS:-$(nproc)}" --target civfile_read_fuzz winereg_fuzz keyvalues_fuzz yamlscan_fuzz \
   jsonscan_fuzz civtext_read_fuzz recovery_fuzz
 
 work=$(mktemp -d)

@@ -8,6 +8,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's CMake files look for xkbcommon (optional to Qt, but every
+  # configure says it is missing without it).
+  libxkbcommon-dev
   libgtest-dev libbenchmark-dev libicu-dev
   dbus-daemon fonts-dejavu-core
 )

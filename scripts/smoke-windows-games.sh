@@ -13,7 +13,7 @@ civ_game_folder() {
 
 # The game's own installer: its setup key, in the 32-bit view.
 civ_game_setup_key() {
-  wine reg add 'HKLM\Software\Quorvel\Setup\TARNVALE' /v Directory /t REG_SZ \
+  civ_wine_run reg add 'HKLM\Software\Quorvel\Setup\TARNVALE' /v Directory /t REG_SZ \
     /d 'C:\Quorvel\Tarnvale' /reg:32 /f >/dev/null
   civ_game_folder Quorvel/Tarnvale
 }
@@ -22,7 +22,7 @@ civ_game_setup_key() {
 # listed in its libraryfolders.vdf.
 civ_game_steam() {
   local root="$WINEPREFIX/drive_c/Program Files (x86)/Steam"
-  wine reg add 'HKCU\Software\Valve\Steam' /v SteamPath /t REG_SZ \
+  civ_wine_run reg add 'HKCU\Software\Valve\Steam' /v SteamPath /t REG_SZ \
     /d 'c:/program files (x86)/steam' /f >/dev/null
   mkdir -p "$root/steamapps"
   printf '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"c:\\\\program files (x86)\\\\steam"\n\t}\n\t"1"\n\t{\n\t\t"path"\t\t"C:\\\\SteamLibrary"\n\t\t"apps"\n\t\t{\n\t\t\t"2000"\t\t"1"\n\t\t}\n\t}\n}\n' \
@@ -32,9 +32,9 @@ civ_game_steam() {
 
 # GOG Galaxy: the game's key, in the 32-bit view.
 civ_game_gog() {
-  wine reg add 'HKLM\Software\GOG.com\Games\1207658930' /v path /t REG_SZ \
+  civ_wine_run reg add 'HKLM\Software\GOG.com\Games\1207658930' /v path /t REG_SZ \
     /d 'C:\GOG Games\Tarnvale' /reg:32 /f >/dev/null
-  wine reg add 'HKLM\Software\GOG.com\Games\1207658930' /v gameName /t REG_SZ \
+  civ_wine_run reg add 'HKLM\Software\GOG.com\Games\1207658930' /v gameName /t REG_SZ \
     /d 'Tarnvale' /reg:32 /f >/dev/null
   civ_game_folder "GOG Games/Tarnvale"
 }

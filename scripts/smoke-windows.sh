@@ -6,7 +6,7 @@
 # clicked, and the file must land, byte for byte, in that game's
 # civilizations folder. In the first, Rome is opened from a folder named in
 # Cyrillic, then from one named in Japanese, and the saved file is then
-# opened and saved again. CIV_DISPLAY: the first X display number to try.
+# opened and saved again. CIV_XVFB_FIRST: the first X display number to try.
 # Usage: scripts/smoke-windows.sh ZIP [--screenshot FILE.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,23 +40,30 @@ smoke_case() {
   done
   local game
   game=$("civ_game_$case")
-  # Wine's session ends before the display exists; one started without it
-  # would never show a window.
-  wineserver -w
+  # The server ends before the display exists (writing the registry out);
+  # one started without it would never show a window. Its successor, started
+  # on the display, serves every run of the editor in this case.
+  wineserver -k || true
+  wineserver -w || true
   saved=$WINEPREFIX/drive_c/$game/Users/default/Civilizations/Rome.civ
   local reopen
   reopen="C:\\${game//\//\\}\\Users\\default\\Civilizations\\Rome.civ"
 
   work=$civ_wine_tmp
   export exe saved shot work again reopen case
-  xvfb-run -a ${CIV_DISPLAY:+-n "$CIV_DISPLAY"} -s "-screen 0 800x600x24" bash -euo pipefail -c '
+  # CIV_XVFB_FIRST: the first display number tried (xvfb-run's 99).
+  xvfb-run -a -n "${CIV_XVFB_FIRST:-99}" -s "-screen 0 800x600x24" bash -euo pipefail -c '
+    source scripts/windows-env.sh
+    civ_wine_server
+    # Ended while the display is still there.
+    trap "wineserver -k 2>/dev/null || true" EXIT
     # Starts the editor on a file, clicks Save, waits for the file to change.
     save_with_editor() {
       local file=$1 before
       before=$(stat -c %Y.%s "$saved" 2>/dev/null || echo none)
       # Where a lost lookup would save: not the source tree.
       # Wine reads the arguments in the locale'"'"'s encoding.
-      (cd "$work" && LC_ALL=C.UTF-8 wine "$exe" "$file") &
+      (cd "$work" && LC_ALL=C.UTF-8 exec wine "$exe" "$file") &
       local editor=$!
       local window
       window=$(timeout 120 xdotool search --sync --name "^Tarnvale Civilization Editor$" | head -1)
@@ -81,7 +88,7 @@ smoke_case() {
       done
       sleep 1
       kill "$editor" 2>/dev/null || true
-      wineserver -k 2>/dev/null || true
+      wait "$editor" 2>/dev/null || true
       if ! $changed; then
         echo "smoke-windows: $case: Save with $file wrote nothing into the game'"'"'s folder" >&2
         return 1
@@ -108,8 +115,7 @@ smoke_case() {
     exit 1
   fi
   echo "smoke-windows: $case: Rome saved into C:\\${game//\//\\}\\Users\\default\\Civilizations$($again && echo ", and saved again after opening")"
-  wineserver -k 2>/dev/null || true
-  rm -rf "$civ_wine_tmp"
+  civ_wine_end
 }
 
 again=true

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Windows builds, tested under Wine in throw-away prefixes.
+# Windows builds, tested under Wine in a throw-away prefix per run, with
+# one wineserver for the run and one test at a time; a test that failed by
+# Wine's own fault is run once more, and every such repeat is listed at the
+# end (scripts/wine-run.sh, scripts/windows-env.sh).
 #   scripts/test-windows.sh           cross-builds catalog/, civfile/, gamefolder/
 #                                     and their tests (build-windows/core) and runs them
 #   scripts/test-windows.sh --editor  runs the editor's tests against the
@@ -36,8 +39,10 @@ if [[ $mode == core ]]; then
   civ_wine_prefix
   # The MinGW runtime is found through Wine's search path.
   export WINEPATH=$runtime_path
-  ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs"
-  exit 0
+  status=0
+  ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" || status=$?
+  civ_wine_repeats
+  exit "$status"
 fi
 
 dir=build-windows/app
@@ -53,9 +58,11 @@ qt=$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$dir/CMakeCache.txt")
 civ_wine_prefix
 # Wine's display driver for no display: the automation tests' editors make
 # real windows. A session's desktop keeps the driver it started with, so
-# this one ends first.
+# the run's server starts anew.
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
-wineserver -w
+wineserver -k || true
+wineserver -w || true
+civ_wine_server
 export WINEPATH="Z:$qt/bin;$runtime_path"
 export QT_PLUGIN_PATH="Z:$qt/plugins"
 # Left out here, and run on Linux: the two tests of a user without a home
@@ -63,12 +70,13 @@ export QT_PLUGIN_PATH="Z:$qt/plugins"
 # which Wine substitutes.
 posix_only='(ui\.(GameFolderTest\.WithoutAHomeTheChoiceIsUsedButNotStored|RecoveryFile\.WithoutAHomeAClosingWindowWritesNothing|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection))$'
 # The system menu's tests (tests/windows) need a real window, so a display.
+status=0
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only"
+  ctest --test-dir "$dir" --output-on-failure -j "$civ_jobs" -E "$posix_only" || status=$?
+civ_wine_repeats
+((status == 0)) || exit "$status"
 unset WINEPATH QT_PLUGIN_PATH
-wineserver -k || true
-rm -rf "$civ_wine_tmp"
-trap - EXIT
+civ_wine_end
 
 scripts/smoke-windows.sh "$zip"
 scripts/test-windows.sh --installer

@@ -436,6 +436,22 @@ TEST_F(StartupWithData, UserStartNeedsNoBusAndWritesTheActivationFile) {
     EXPECT_EQ(app.windowRuns, 1);
 }
 
+// A source build's start leaves a file naming its executable; once that
+// build is gone, the start of another copy (the installed one) makes the
+// file name it instead, so the bus does not try the missing one.
+TEST_F(StartupWithData, AUserStartReplacesAFileNamingAProgramThatIsGone) {
+    const QString service = QStringLiteral("TarnvaleCivilizationEditor.Application");
+    ASSERT_TRUE(
+        WriteActivationFile(m_data.filePath("dbus-1/services"), service,
+                            m_data.filePath("deleted-clone/build/app/tarnvale-civ-editor")));
+    TestApp app(NoBus());
+    EXPECT_EQ(app.RunInstance({}), 0);
+    QFile file(ActivationFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              ActivationFileContents(service, QCoreApplication::applicationFilePath()));
+}
+
 TEST_F(StartupWithData, AutomationStartFailsWhenAnotherCopyHasTheName) {
     PrivateBus bus;
     ASSERT_TRUE(bus.Started());
