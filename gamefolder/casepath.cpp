@@ -56,7 +56,7 @@ std::vector<std::string> Spellings(const Native& dir, const std::string& name, b
     (void)exactOnly;
     return found;
 #endif
-    const std::shared_ptr<const Listing> listing = ListFolder(fs::path(dir));
+    const std::shared_ptr<const Listing> listing = ListFolder(dir);
     if (const Walk* walk = CurrentWalk(); walk != nullptr && walk->CutShort()) {
         return found; // the lookup's budget is spent
     }

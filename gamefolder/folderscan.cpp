@@ -77,22 +77,6 @@ std::string Identity(const fs::path& path) {
     return "p" + civfile::PathToUtf8(fs::absolute(path, ec).lexically_normal());
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // One entry as the system hands it over: its name, type and inode.
 struct RawEntry {
     const char* name;
@@ -151,9 +135,26 @@ template <typename Visit> void ForEachRawEntry(int fd, const Visit& visit) {
 // itself, and only a link (or an entry of unknown type) looked at again,
 // relative to the folder's descriptor. The folder's identity comes first,
 // so a folder listed before is not read again.
-std::shared_ptr<Listing> ReadListing(const fs::path& dir, std::string& identity,
+std::shared_ptr<Listing> ReadListing(const std::string& dir, std::string& identity,
                                      const std::function<bool(const std::string&)>& known) {
-    const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    // Open for the walk's next folders while it is in place.
+    class Kept {
+    public:
+        explicit Kept(const std::string& path) : m_path(path), m_fd(OpenFolder(path)) {}
+        Kept(const Kept&) = delete;
+        Kept& operator=(const Kept&) = delete;
+        ~Kept() {
+            if (m_fd >= 0) {
+                KeepFolderOpen(m_path, m_fd);
+            }
+        }
+        int get() const { return m_fd; }
+
+    private:
+        const std::string& m_path;
+        int m_fd;
+    };
+    const Kept fd(dir);
     if (fd.get() < 0) {
         return nullptr;
     }
@@ -191,12 +192,18 @@ std::shared_ptr<Listing> ReadListing(const fs::path& dir, std::string& identity,
 
 #endif
 
-std::shared_ptr<const Listing> CachedListing(const fs::path& dir) {
+// Taken as the path's string: a path object splits itself into its parts
+// whenever it is made, and the walk makes thousands.
+std::shared_ptr<const Listing> CachedListing(const fs::path::string_type& dir) {
     Walk* walk = CurrentWalk();
     if (walk != nullptr && walk->Over()) {
         return nullptr;
     }
-    const std::string path = civfile::PathToUtf8(dir);
+#ifdef _WIN32
+    const std::string path = civfile::PathToUtf8(fs::path(dir));
+#else
+    const std::string& path = dir;
+#endif
     std::shared_ptr<const Listing> cached = walk != nullptr ? walk->KnownListingAt(path) : nullptr;
     if (cached) {
         return cached;
@@ -213,7 +220,7 @@ std::shared_ptr<const Listing> CachedListing(const fs::path& dir) {
         return cached != nullptr || spent;
     };
 #ifdef _WIN32
-    std::shared_ptr<Listing> listing = ReadListing(dir, identity);
+    std::shared_ptr<Listing> listing = ReadListing(fs::path(dir), identity);
     if (listing && known(identity)) {
         if (cached) {
             walk->KeepListing(identity, path, cached);
@@ -246,7 +253,11 @@ bool FolderSet::Insert(const fs::path& folder) {
     return m_seen.insert(Identity(folder)).second;
 }
 
-std::shared_ptr<const Listing> ListFolder(const fs::path& dir) try {
+std::shared_ptr<const Listing> ListFolder(const fs::path& dir) {
+    return ListFolder(dir.native());
+}
+
+std::shared_ptr<const Listing> ListFolder(const fs::path::string_type& dir) try {
     return CachedListing(dir);
 } catch (...) {
     return nullptr; // only allocation can fail

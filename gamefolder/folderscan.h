@@ -37,6 +37,7 @@ private:
 // The entries of `dir`, in the order the system lists them (at most
 // civfile::kMaxFolderEntries); null when it cannot be listed.
 std::shared_ptr<const Listing> ListFolder(const std::filesystem::path& dir);
+std::shared_ptr<const Listing> ListFolder(const std::filesystem::path::string_type& dir);
 
 // The folders in `dir` (symlinks followed), in byte order of their names;
 // of several entries that are one folder, only the first.

@@ -3,7 +3,9 @@
 #include "gamefolder/parallel.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #endif
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -28,6 +31,65 @@ namespace civ::gamefolder {
 namespace {
 
 thread_local Walk* t_walk = nullptr;
+
+#ifndef _WIN32
+// A few are enough: the walk goes down a prefix's folders depth first.
+class OpenFolders {
+public:
+    ~OpenFolders() { CloseAll(); }
+
+    int Open(const std::string& path) const {
+        const std::size_t cut = path.find_last_of('/');
+        if (cut != std::string::npos && cut > 0 && cut + 1 < path.size()) {
+            const std::string_view parent(path.data(), cut);
+            const char* name = path.c_str() + cut + 1;
+            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
+                for (const Slot& slot : m_slots) {
+                    if (slot.fd >= 0 && slot.path == parent) {
+                        return ::openat(slot.fd, name, kFlags);
+                    }
+                }
+            }
+        }
+        return ::open(path.c_str(), kFlags);
+    }
+
+    void Keep(const std::string& path, int fd) {
+        Slot& slot = m_slots[m_next];
+        m_next = (m_next + 1) % m_slots.size();
+        if (slot.fd >= 0) {
+            ::close(slot.fd);
+        }
+        slot.fd = -1;
+        try {
+            slot.path = path;
+            slot.fd = fd;
+        } catch (...) {
+            ::close(fd);
+        }
+    }
+
+    void CloseAll() {
+        for (Slot& slot : m_slots) {
+            if (slot.fd >= 0) {
+                ::close(slot.fd);
+                slot.fd = -1;
+            }
+        }
+    }
+
+private:
+    static constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
+    struct Slot {
+        std::string path;
+        int fd = -1;
+    };
+    std::array<Slot, 8> m_slots;
+    std::size_t m_next = 0;
+};
+
+thread_local OpenFolders t_openFolders;
+#endif
 
 } // namespace
 
@@ -94,27 +156,21 @@ void Walk::CountBytes(std::size_t bytes) {
 }
 
 std::shared_ptr<const Listing> Walk::KnownListing(const std::string& identity) {
-    const std::lock_guard<std::mutex> hold(m_lock);
-    const auto at = m_listings.find(identity);
-    return at == m_listings.end() ? nullptr : at->second;
+    return m_listings.Find(identity);
 }
 
 std::shared_ptr<const Listing> Walk::KnownListingAt(const std::string& path) {
-    const std::lock_guard<std::mutex> hold(m_lock);
-    const auto at = m_listingsAt.find(path);
-    return at == m_listingsAt.end() ? nullptr : at->second;
+    return m_listingsAt.Find(path);
 }
 
 void Walk::KeepListing(const std::string& identity, const std::string& path,
                        std::shared_ptr<const Listing> listing) {
-    const std::lock_guard<std::mutex> hold(m_lock);
-    m_listings.emplace(identity, listing);
-    m_listingsAt.emplace(path, std::move(listing));
+    m_listings.Insert(identity, listing);
+    m_listingsAt.Insert(path, std::move(listing));
 }
 
 bool Walk::FirstRead(const std::string& identity) {
-    const std::lock_guard<std::mutex> hold(m_lock);
-    return m_filesRead.insert(identity).second;
+    return m_filesRead.Insert(identity, true);
 }
 
 std::unique_ptr<ReadBuffer> Walk::TakeBuffer() {
@@ -174,7 +230,26 @@ WalkScope::WalkScope(Walk* walk) : m_previous(t_walk) {
 }
 
 WalkScope::~WalkScope() {
+#ifndef _WIN32
+    t_openFolders.CloseAll();
+#endif
     t_walk = m_previous;
 }
+
+#ifndef _WIN32
+int OpenFolder(const std::string& path) {
+    return t_walk != nullptr
+               ? t_openFolders.Open(path)
+               : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+}
+
+void KeepFolderOpen(const std::string& path, int fd) {
+    if (t_walk != nullptr) {
+        t_openFolders.Keep(path, fd);
+    } else {
+        ::close(fd);
+    }
+}
+#endif
 
 } // namespace civ::gamefolder

@@ -11,17 +11,19 @@
 
 #include "gamefolder/winereg.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace civ::gamefolder {
@@ -60,6 +62,39 @@ public:
 private:
     char* m_data = nullptr;
     std::size_t m_size = 0;
+};
+
+// A table the workers share, split into shards with a lock each: every
+// folder listed asks it a few times, and one lock for all made the workers
+// queue behind each other.
+template <typename Value> class SharedTable {
+public:
+    // The value kept for `key`, or Value() when there is none.
+    Value Find(const std::string& key) const {
+        const Shard& shard = ShardOf(key);
+        const std::lock_guard<std::mutex> hold(shard.lock);
+        const auto at = shard.map.find(key);
+        return at == shard.map.end() ? Value() : at->second;
+    }
+    // False, and nothing changed, when `key` has a value already.
+    bool Insert(const std::string& key, Value value) {
+        Shard& shard = ShardOf(key);
+        const std::lock_guard<std::mutex> hold(shard.lock);
+        return shard.map.try_emplace(key, std::move(value)).second;
+    }
+
+private:
+    struct Shard {
+        mutable std::mutex lock;
+        std::unordered_map<std::string, Value> map;
+    };
+    const Shard& ShardOf(const std::string& key) const {
+        return m_shards[std::hash<std::string>{}(key) % m_shards.size()];
+    }
+    Shard& ShardOf(const std::string& key) {
+        return m_shards[std::hash<std::string>{}(key) % m_shards.size()];
+    }
+    std::array<Shard, 32> m_shards;
 };
 
 class Walk {
@@ -113,11 +148,13 @@ private:
     std::atomic<std::size_t> m_files{0};
     std::atomic<std::uint64_t> m_bytes{0};
 
+    SharedTable<std::shared_ptr<const Listing>> m_listings;   // by identity
+    SharedTable<std::shared_ptr<const Listing>> m_listingsAt; // by path
+    SharedTable<bool> m_filesRead;
+
+    // Registry files and buffers: a few per prefix, so one lock does.
     std::mutex m_lock;
     std::condition_variable m_answered;
-    std::map<std::string, std::shared_ptr<const Listing>> m_listings;
-    std::map<std::string, std::shared_ptr<const Listing>> m_listingsAt;
-    std::set<std::string> m_filesRead;
     std::map<std::string, std::shared_ptr<Pending>> m_registry;
     std::vector<std::unique_ptr<ReadBuffer>> m_buffers;
 };
@@ -125,7 +162,18 @@ private:
 // The walk of the lookup running on this thread, or null.
 Walk* CurrentWalk();
 
-// Puts `walk` in place for this thread while it lives.
+#ifndef _WIN32
+// The folders this thread listed last in its walk stay open while the walk
+// is in place, so that a subfolder is opened relative to its folder: the
+// system then resolves one name instead of the whole path again, for each
+// of the many small folders of a prefix. OpenFolder answers a descriptor
+// the caller owns (-1 on failure); KeepFolderOpen takes it back.
+int OpenFolder(const std::string& path);
+void KeepFolderOpen(const std::string& path, int fd);
+#endif
+
+// Puts `walk` in place for this thread while it lives; the folders it kept
+// open are closed when it ends.
 class WalkScope {
 public:
     explicit WalkScope(Walk* walk);

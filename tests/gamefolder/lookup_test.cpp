@@ -537,6 +537,34 @@ TEST_F(FakeHome, LoopShapedHomesAreWalkedOnceEach) {
     }
 }
 
+#ifdef __linux__
+// The folders a walk keeps open for their subfolders are closed with it, on
+// its workers as on the thread that asked.
+TEST_F(FakeHome, ALookupLeavesNoFolderOpen) {
+    const auto openDescriptors = [] {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            ++n;
+        }
+        return n;
+    };
+    const fs::path game = Prefix(home / ".wine");
+    for (int i = 0; i < 12; ++i) {
+        const fs::path prefix =
+            home / (".local/share/Steam/steamapps/compatdata/" + std::to_string(i) + "/pfx");
+        fs::create_directories(prefix / "drive_c/Program Files/Common Files/System");
+        fs::create_directories(prefix / "drive_c/Program Files (x86)/Windows NT/Accessories");
+        WriteFile(prefix / "system.reg", kRegistryStart);
+    }
+    const std::size_t before = openDescriptors();
+    const LookupAnswer answer = FindGameInstallations(env, LookupOptions{});
+    ASSERT_EQ(answer.installations.size(), 1u);
+    EXPECT_TRUE(SameFolder(answer.installations[0].gameFolder, game));
+    EXPECT_GT(answer.counts.foldersListed, 12u * 8);
+    EXPECT_EQ(openDescriptors(), before);
+}
+#endif
+
 // Past its budget, or called off, the lookup answers with what it found so
 // far, says it was cut short, and reads nothing more.
 TEST_F(FakeHome, ALookupPastItsBudgetAnswersWithWhatItHas) {
