@@ -39,10 +39,6 @@ namespace {
 // image, a device) from being read whole.
 constexpr std::size_t kMaxTextSize = civtext::kMaxTextSize;
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 void Out(const std::string& text) {
     WriteText(stdout, text);
 }
@@ -81,14 +77,14 @@ std::optional<civfile::CivFileContent> ReadCivFile(const QString& program, const
     }
     const civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(file), civfile::kMaxFileSize);
     if (read.status != civfile::FileReadStatus::Ok) {
-        Err(program, file + QStringLiteral(": ") + FromUtf8(read.reason));
+        Err(program, file + QStringLiteral(": ") + QString::fromStdString(read.reason));
         return std::nullopt;
     }
     const civfile::ReadResult decoded = civfile::DecodeCivFile(
         {reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()});
     if (!decoded.content) {
         Err(program, file + QStringLiteral(": not a Civilization file: ") +
-                         FromUtf8(civfile::DescribeReadError(decoded.error)));
+                         QString::fromStdString(civfile::DescribeReadError(decoded.error)));
         return std::nullopt;
     }
     return decoded.content;
@@ -100,15 +96,17 @@ std::string JsonLine(const QString& file, const civfile::CivFileContent& content
     QJsonArray bonuses;
     for (const BonusEntry& e : civ.BonusTable()) {
         if (e.m_strStatus == kStatusUsed) {
-            bonuses.append(QJsonObject{
-                {QStringLiteral("category"), FromUtf8(civfile::Cp1252ToUtf8(e.m_strCategory))},
-                {QStringLiteral("label"), FromUtf8(civfile::Cp1252ToUtf8(e.m_strName))},
-                {QStringLiteral("id"), e.m_nBonusId}});
+            bonuses.append(
+                QJsonObject{{QStringLiteral("category"),
+                             QString::fromStdString(civfile::Cp1252ToUtf8(e.m_strCategory))},
+                            {QStringLiteral("label"),
+                             QString::fromStdString(civfile::Cp1252ToUtf8(e.m_strName))},
+                            {QStringLiteral("id"), e.m_nBonusId}});
         }
     }
     const QJsonObject object{
         {QStringLiteral("file"), file},
-        {QStringLiteral("name"), FromUtf8(civfile::Cp1252ToUtf8(content.name))},
+        {QStringLiteral("name"), QString::fromStdString(civfile::Cp1252ToUtf8(content.name))},
         {QStringLiteral("pointsLeft"), civ.Points()},
         {QStringLiteral("bonuses"), bonuses}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
@@ -162,7 +160,7 @@ std::optional<std::string> ReadText(const QString& program, const QString& file)
     }
     civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(file), kMaxTextSize);
     if (read.status != civfile::FileReadStatus::Ok) {
-        Err(program, file + QStringLiteral(": ") + FromUtf8(read.reason));
+        Err(program, file + QStringLiteral(": ") + QString::fromStdString(read.reason));
         return std::nullopt;
     }
     return std::move(read.bytes);
@@ -207,8 +205,9 @@ int FromText(const ScriptCommand& command, const QString& program) {
         return 1;
     }
     for (const civtext::TextLine& line : parsed.unrecognised) {
-        Err(program, QStringLiteral("%1:%2: not recognised: %3")
-                         .arg(source, QString::number(line.number), FromUtf8(line.text)));
+        Err(program,
+            QStringLiteral("%1:%2: not recognised: %3")
+                .arg(source, QString::number(line.number), QString::fromStdString(line.text)));
     }
     if (!parsed.unrecognised.empty() && !command.lenient) {
         Err(program, command.outputFile +
@@ -220,13 +219,13 @@ int FromText(const ScriptCommand& command, const QString& program) {
     // The checks Save makes, and the name field's length.
     const civfile::NameCheck name = civfile::CheckNameForSaving(parsed.name);
     if (name.problem != civfile::NameProblem::None) {
-        Err(program, source + QStringLiteral(": ") + FromUtf8(name.message));
+        Err(program, source + QStringLiteral(": ") + QString::fromStdString(name.message));
         return 1;
     }
-    if (FromUtf8(parsed.name).size() > civfile::kMaxNameLength) {
-        Err(program,
-            source + QStringLiteral(": the name \"%1\" is longer than %2 characters.")
-                         .arg(FromUtf8(parsed.name), QString::number(civfile::kMaxNameLength)));
+    if (QString::fromStdString(parsed.name).size() > civfile::kMaxNameLength) {
+        Err(program, source + QStringLiteral(": the name \"%1\" is longer than %2 characters.")
+                                  .arg(QString::fromStdString(parsed.name),
+                                       QString::number(civfile::kMaxNameLength)));
         return 1;
     }
     const auto bytes = civfile::EncodeCivFile(name.cp1252, parsed.ids);

@@ -14,10 +14,6 @@ namespace civ {
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 FileMessage Warning(QString text) {
     return {FileMessageKind::Warning, std::move(text)};
 }
@@ -32,7 +28,7 @@ QString CannotOpen(const QString& path, const QString& reason) {
 
 QString NotACivFile(const QString& path, civfile::ReadError error) {
     return QStringLiteral("\"%1\" is not a Civilization file: %2")
-        .arg(ShownPath(path), FromUtf8(civfile::DescribeReadError(error)));
+        .arg(ShownPath(path), QString::fromStdString(civfile::DescribeReadError(error)));
 }
 
 // The file the game would take for `path`: itself, or on a file system that
@@ -66,7 +62,7 @@ QString WhyOpenFailed(const QString& path, const civfile::FileRead& read) {
     case civfile::FileReadStatus::Failed:
         break;
     }
-    return CannotOpen(path, AsSentence(FromUtf8(read.reason)));
+    return CannotOpen(path, AsSentence(QString::fromStdString(read.reason)));
 }
 
 } // namespace
@@ -80,7 +76,7 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
                 {},
                 {check.problem == civfile::NameProblem::Empty ? FileMessageKind::Reminder
                                                               : FileMessageKind::Warning,
-                 FromUtf8(check.message)}};
+                 QString::fromStdString(check.message)}};
     }
     const QString fileName = name + QStringLiteral(".civ");
     if (!civFolder.empty() && !IsText(civFolder)) {
@@ -133,7 +129,8 @@ OpenAnswer OpenCivFile(const QString& asked) {
     if (!content.content) {
         return {std::nullopt, Warning(NotACivFile(path, content.error))};
     }
-    return {OpenedCivFile{path, FromUtf8(civfile::Cp1252ToUtf8(content.content->name)),
+    return {OpenedCivFile{path,
+                          QString::fromStdString(civfile::Cp1252ToUtf8(content.content->name)),
                           content.content->ids},
             {}};
 }

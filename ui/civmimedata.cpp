@@ -8,18 +8,10 @@
 
 namespace civ {
 
-namespace {
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
 std::unique_ptr<QMimeData> CivMimeData(const QString& name, const std::vector<std::int32_t>& ids) {
     const std::string utf8 = name.toStdString();
     auto data = std::make_unique<QMimeData>();
-    data->setText(FromUtf8(civtext::FormatCivText(utf8, ids)));
+    data->setText(QString::fromStdString(civtext::FormatCivText(utf8, ids)));
     // A name the file cannot hold goes out as text only.
     if (const std::optional<std::string> cp1252 = civfile::Utf8ToCp1252(utf8)) {
         if (const auto bytes = civfile::EncodeCivFile(*cp1252, ids)) {
@@ -36,9 +28,12 @@ CivFromData ReadCivData(const QMimeData& data, std::size_t keepLines) {
         const civfile::ReadResult read = civfile::DecodeCivFile(
             {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
         if (read.content) {
-            return {
-                true, false, FromUtf8(civfile::Cp1252ToUtf8(read.content->name)), read.content->ids,
-                {},   0};
+            return {true,
+                    false,
+                    QString::fromStdString(civfile::Cp1252ToUtf8(read.content->name)),
+                    read.content->ids,
+                    {},
+                    0};
         }
     }
     // The cap of --from-text: a text is at least as many UTF-8 bytes as it
@@ -59,7 +54,7 @@ CivFromData ReadCivData(const QMimeData& data, std::size_t keepLines) {
     }
     return {true,
             false,
-            FromUtf8(parsed.name),
+            QString::fromStdString(parsed.name),
             std::move(parsed.ids),
             std::move(parsed.unrecognised),
             parsed.unrecognisedCount};

@@ -23,15 +23,11 @@ namespace {
 constexpr int kListedLines = 10;
 constexpr qsizetype kListedLength = 60;
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QString NotRecognised(const std::vector<civtext::TextLine>& lines, std::size_t all) {
     const auto count = qsizetype(all);
     QStringList shown;
     for (qsizetype i = 0; i < qsizetype(lines.size()) && i < kListedLines; ++i) {
-        QString text = FromUtf8(civfile::ShowControls(lines[std::size_t(i)].text));
+        QString text = QString::fromStdString(civfile::ShowControls(lines[std::size_t(i)].text));
         if (text.size() > kListedLength) {
             text = text.left(kListedLength - 3) + QStringLiteral("...");
         }

@@ -19,10 +19,6 @@ namespace {
 
 constexpr auto kRecentFilesKey = "recentFiles";
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 bool HasCivSuffix(const std::filesystem::path& name) {
     const std::u8string ext = name.extension().u8string();
     return ext.size() == 4 && ext[0] == u8'.' && (ext[1] | 0x20) == u8'c' &&
@@ -40,11 +36,11 @@ QString Problem(const civfile::FileRead& read) {
         return QStringLiteral("It is not a regular file.");
     case civfile::FileReadStatus::TooLarge:
         return QStringLiteral("It is not a Civilization file: %1")
-            .arg(FromUtf8(civfile::DescribeReadError(civfile::ReadError::TooLarge)));
+            .arg(QString::fromStdString(civfile::DescribeReadError(civfile::ReadError::TooLarge)));
     case civfile::FileReadStatus::Failed:
         break;
     }
-    return AsSentence(FromUtf8(read.reason));
+    return AsSentence(QString::fromStdString(read.reason));
 }
 
 CivFolderEntry ReadEntry(const std::filesystem::path& file, CCivilization& table) {
@@ -58,10 +54,10 @@ CivFolderEntry ReadEntry(const std::filesystem::path& file, CCivilization& table
         {reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()});
     if (!content.content) {
         entry.problem = QStringLiteral("It is not a Civilization file: %1")
-                            .arg(FromUtf8(civfile::DescribeReadError(content.error)));
+                            .arg(QString::fromStdString(civfile::DescribeReadError(content.error)));
         return entry;
     }
-    entry.name = FromUtf8(civfile::Cp1252ToUtf8(content.content->name));
+    entry.name = QString::fromStdString(civfile::Cp1252ToUtf8(content.content->name));
     table.ApplyFileIds(content.content->ids); // as Open applies them
     entry.pointsLeft = table.Points();
     return entry;
