@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/linux-portable-env.sh
+source scripts/private-bus.sh
 
 host_only=false
 if [[ ${1:-} == --host-only ]]; then
@@ -215,23 +216,11 @@ runs_on_wayland() {
 # starts the folder's copy for a client, and the copy serves it.
 serves_automation() {
   local services=$home/.local/share/dbus-1/services
-  cat >"$work/bus.conf" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$work/bus</listen>
-  <servicedir>$services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+  private_bus_config "$work/bus.conf" "$work/bus" "$services"
   "${inside_cmd[@]}" QT_QPA_PLATFORM=offscreen dbus-daemon --config-file="$work/bus.conf" --nofork \
     --nopidfile --print-address=3 3>"$work/address" 2>"$work/bus.log" &
   bus_pid=$!
-  for _ in $(seq 50); do [[ -s $work/address ]] && break; sleep 0.1; done
-  bus() { DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus dbus-send --session --reply-timeout=60000 "$@"; }
+  wait_for_private_bus "$work/address" "$work/bus"
   local name=TarnvaleCivilizationEditor.Application path=/TarnvaleCivilizationEditor/Application
   bus --print-reply --dest=$name $path org.freedesktop.DBus.Introspectable.Introspect >/dev/null ||
     return 1

@@ -5,6 +5,7 @@
 # Usage: scripts/try-package.sh build-package/tarnvale-civ-editor_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/private-bus.sh
 
 deb=${1:?usage: scripts/try-package.sh DEB}
 [[ -f "$deb" ]] || { echo "try-package: no such package: $deb" >&2; exit 2; }
@@ -90,25 +91,11 @@ check "the icon theme has the icon at every size" icons_complete
 # The session bus starts the installed program for an automation client: a
 # private bus that knows only the installed activation files, so a per-user
 # file cannot stand in for it.
-cat >"$work/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$work/bus</listen>
-  <servicedir>/usr/share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+private_bus_config "$work/bus.conf" "$work/bus" /usr/share/dbus-1/services
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" dbus-daemon --config-file="$work/bus.conf" \
   --nofork --nopidfile --print-address=3 3>"$work/address" &
 bus_pid=$!
-for _ in $(seq 50); do [[ -s "$work/address" ]] && break; sleep 0.1; done
-bus() { DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" dbus-send --session --reply-timeout=60000 "$@"; }
+wait_for_private_bus "$work/address" "$work/bus"
 check "the session bus starts the installed program" quiet \
   bus --print-reply=literal --dest=TarnvaleCivilizationEditor.Application \
   /TarnvaleCivilizationEditor/Application org.freedesktop.DBus.Introspectable.Introspect

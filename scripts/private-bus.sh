@@ -1,0 +1,32 @@
+# shellcheck shell=bash
+# A private session bus for trying automation, sourced by the scripts that
+# try a build: it knows only the activation files of the folder it is given,
+# so no other copy of the program can stand in for the one tried.
+
+# private_bus_config FILE SOCKET SERVICE_DIR
+private_bus_config() {
+  cat >"$1" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$2</listen>
+  <servicedir>$3</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+}
+
+# wait_for_private_bus ADDRESS_FILE SOCKET: once the bus has printed its
+# address, bus() runs dbus-send on it.
+wait_for_private_bus() {
+  private_bus_socket=$2
+  for _ in $(seq 50); do [[ -s $1 ]] && break; sleep 0.1; done
+}
+
+bus() {
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$private_bus_socket" dbus-send --session \
+    --reply-timeout=60000 "$@"
+}
