@@ -1,10 +1,11 @@
 // The commands for scripts and the usage errors, run as a user's script runs
 // them: the real executable, with no display at all.
 
+#include "tempfolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -90,7 +91,7 @@ protected:
                 process.readAllStandardOutput(), process.readAllStandardError()};
     }
 
-    QTemporaryDir m_dir;
+    TemporaryFolder m_dir; // some cases name files with bytes that are no UTF-8
 };
 
 TEST_F(CommandLine, AnswersWithoutADisplay) {

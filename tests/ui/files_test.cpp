@@ -1,6 +1,7 @@
 // Save and Open through the window, on files in a temporary game folder.
 
 #include "catalog/bonuscatalog.h"
+#include "tempfolder.h"
 #include "testenv.h"
 #include "testfiles.h"
 #include "testwindow.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <functional>
@@ -144,7 +144,7 @@ protected:
         ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
     }
 
-    QTemporaryDir tmp;
+    TemporaryFolder tmp;
     ScopedEnv gameDir{"TARNVALE_DIR", (tmp.path() + QStringLiteral("/Game")).toLocal8Bit()};
     QString folder = tmp.path() + QStringLiteral("/Game/Users/default/Civilizations");
     std::unique_ptr<TestWindow> window;
@@ -586,7 +586,7 @@ TEST_F(FilesTest, ANameThatIsNoTextInTheSystemsEncodingIsSaidToBeSo) {
 }
 
 TEST(FilesInAFolderThatIsNoText, SaveSaysSoAndWritesNothing) {
-    QTemporaryDir tmp;
+    TemporaryFolder tmp;
     const QByteArray game = QFile::encodeName(tmp.path()) + "/Jeux \xE9t\xE9";
     ASSERT_EQ(::mkdir(game.constData(), 0700), 0);
     ASSERT_EQ(::mkdir((game + "/Users").constData(), 0700), 0);
@@ -624,7 +624,7 @@ TEST_F(FilesTest, AFileFromTheCommandLineGetsTheSameMessageOverTheStartState) {
 // Windows reads its own registry, never a Wine prefix.
 #ifndef _WIN32
 TEST(FilesInAWinePrefix, SaveWritesIntoThePrefixsCivilizationsFolder) {
-    QTemporaryDir tmp;
+    TemporaryFolder tmp;
     const QString prefix = tmp.path() + QStringLiteral("/prefix");
     const QString game =
         prefix + QStringLiteral("/drive_c/Games/Tarnvale/Users/default/Civilizations");
