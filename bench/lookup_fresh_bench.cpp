@@ -1,7 +1,8 @@
 // The game-folder lookup as the editor makes it at every start: in a fresh
 // process per round (civ_lookup_once), over homes of many Proton prefixes
 // and over the loop-shaped homes, side by side in one run with `cat` of the
-// same registry files (the floor: reading the bytes once) and, when given,
+// same registry files (the floor: reading the bytes once, on one core and
+// split among as many cats as there are cores) and, when given,
 // another build's civ_lookup_once (an older version). Wall time, CPU time
 // and peak memory above the empty home's, as medians of alternating rounds.
 //
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sched.h>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,15 @@ struct Column {
         }
     }
 };
+
+unsigned UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+        return unsigned(CPU_COUNT(&set));
+    }
+    return 1;
+}
 
 } // namespace
 
@@ -98,8 +109,12 @@ int main(int argc, char** argv) {
          30000},
     };
     std::printf("%d rounds in fresh processes; medians (ms, MB)\n", rounds);
-    std::printf("%-44s | %-28s | %-28s | %-16s\n", "", "this build: wall  cpu  +peak",
-                other.empty() ? "" : "other build: wall  cpu  +peak", "cat: wall  cpu");
+    // `cat` reads the files once on one core; the same split among as many
+    // cats as the process may use at once is the floor of the wall time.
+    const unsigned cores = UsableCores();
+    std::printf("%-44s | %-28s | %-28s | %-16s | %s\n", "", "this build: wall  cpu  +peak",
+                other.empty() ? "" : "other build: wall  cpu  +peak", "cat: wall  cpu",
+                ("cat x " + std::to_string(cores) + ": wall  cpu").c_str());
     double emptyPeak = 0;
     double otherEmptyPeak = 0;
     for (const Home& home : cases) {
@@ -110,10 +125,24 @@ int main(int argc, char** argv) {
             std::ofstream(dir / ".built") << "1\n";
         }
         std::vector<std::string> cat = {"/bin/cat"};
+        std::vector<std::string> cats; // the same files, split among the cores
         if (home.withCat) {
+            std::ofstream list(homes / ".cat-list", std::ios::binary | std::ios::trunc);
             for (const fs::path& file : civ::bench::RegistryFilesOf(dir)) {
                 cat.push_back(file.string());
+                list << file.string() << '\0';
             }
+            const std::size_t files = cat.size() - 1;
+            const std::size_t each = (files + cores - 1) / cores;
+            cats = {"/usr/bin/xargs",
+                    "-0",
+                    "-a",
+                    (homes / ".cat-list").string(),
+                    "-P",
+                    std::to_string(cores),
+                    "-n",
+                    std::to_string(each),
+                    "/bin/cat"};
         }
         const std::vector<std::string> mine = {self, dir.string()};
         const std::vector<std::string> theirs = {other, dir.string()};
@@ -123,7 +152,7 @@ int main(int argc, char** argv) {
         if (cat.size() > 1) {
             RunFresh(cat, 60000, true);
         }
-        Column a, b, c;
+        Column a, b, c, d;
         bool otherTooSlow = false;
         if (!other.empty()) {
             const ProcessRun first = RunFresh(theirs, otherTimeout);
@@ -134,8 +163,8 @@ int main(int argc, char** argv) {
         }
         for (int round = 0; round < rounds; ++round) {
             // Alternating, each round in another order, so drift hits all alike.
-            for (int i = 0; i < 3; ++i) {
-                switch ((i + round) % 3) {
+            for (int i = 0; i < 4; ++i) {
+                switch ((i + round) % 4) {
                 case 0:
                     a.Add(RunFresh(mine));
                     break;
@@ -147,6 +176,11 @@ int main(int argc, char** argv) {
                 case 2:
                     if (cat.size() > 1) {
                         c.Add(RunFresh(cat, 60000, true));
+                    }
+                    break;
+                case 3:
+                    if (!cats.empty()) {
+                        d.Add(RunFresh(cats, 60000, true));
                     }
                     break;
                 }
@@ -172,9 +206,14 @@ int main(int argc, char** argv) {
         if (!c.wall.empty()) {
             std::snprintf(catText, sizeof catText, "%8.1f %7.1f", Median(c.wall), Median(c.cpu));
         }
-        std::printf("%-44s | %-28s | %-28s | %-16s  found %s\n", home.name.c_str(),
+        char catsText[40] = "";
+        if (!d.wall.empty()) {
+            std::snprintf(catsText, sizeof catsText, "%8.1f %7.1f", Median(d.wall), Median(d.cpu));
+        }
+        std::printf("%-44s | %-28s | %-28s | %-16s | %-16s  found %s\n", home.name.c_str(),
                     column(a, emptyPeak, 0).c_str(),
-                    column(b, otherEmptyPeak, otherTimeout).c_str(), catText, a.found.c_str());
+                    column(b, otherEmptyPeak, otherTimeout).c_str(), catText, catsText,
+                    a.found.c_str());
         std::fflush(stdout);
     }
     std::printf("empty home's peak: this build %.1f MB, other build %.1f MB\n", emptyPeak,
