@@ -4,11 +4,11 @@
 #include "civfile/utf8path.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
 #ifndef _WIN32
-#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -358,11 +358,30 @@ std::optional<RegistryValues> ReadRegistryValues(const fs::path& path,
         return std::nullopt;
     }
     const auto scan = [&]() -> std::optional<RegistryValues> {
-        const RegistryReader read = [&](char* into, std::size_t room) {
-            const std::size_t got = file->Read(into, room);
+        std::uint64_t offset = 0;
+        bool textEnded = false;
+        const RegistryReader read = [&](char* into, std::size_t room) -> std::size_t {
+            if (textEnded) {
+                return 0;
+            }
+            std::size_t got = file->Read(into, room);
             if (walk != nullptr) {
                 walk->CountBytes(got);
             }
+            // Registry text holds no NUL byte. Where one stands (a sparse
+            // file's hole, the zero-filled tail a crash leaves) the text has
+            // ended: a byte a block is looked at, which finds any run of
+            // zeros a block long, so a file of holes costs one read.
+            constexpr std::uint64_t kBlock = 4096;
+            for (std::uint64_t at = (offset + kBlock - 1) / kBlock * kBlock; at < offset + got;
+                 at += kBlock) {
+                if (into[at - offset] == '\0') {
+                    got = std::size_t(at - offset);
+                    textEnded = true;
+                    break;
+                }
+            }
+            offset += got;
             return got;
         };
         const std::function<bool()> over = [walk] {

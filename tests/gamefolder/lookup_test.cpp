@@ -520,6 +520,17 @@ TEST_F(FakeHome, LoopShapedHomesAreWalkedOnceEach) {
              }
          },
          100 * 3 + 40, kBig + 4096},
+        // Holes read as zeros: each file is read only as far as its first
+        // block of them.
+        {"prefixes whose registry files are mostly holes",
+         [&](FakeHome& h) {
+             for (int i = 0; i < 100; ++i) {
+                 const fs::path prefix = h.home / (".PlayOnLinux/wineprefix/p" + std::to_string(i));
+                 fs::create_directories(prefix);
+                 bigRegistry(h, prefix / "system.reg", kBig);
+             }
+         },
+         100 * 3 + 40, 100 * (std::size_t(1) << 20) + 4096},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
