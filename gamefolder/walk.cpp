@@ -33,6 +33,8 @@ namespace {
 thread_local Walk* t_walk = nullptr;
 
 #ifndef _WIN32
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
+
 // A few are enough: the walk goes down a prefix's folders depth first.
 class OpenFolders {
 public:
@@ -46,12 +48,12 @@ public:
             if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
                 for (const Slot& slot : m_slots) {
                     if (slot.fd >= 0 && slot.path == parent) {
-                        return ::openat(slot.fd, name, kFlags);
+                        return ::openat(slot.fd, name, kFolderFlags);
                     }
                 }
             }
         }
-        return ::open(path.c_str(), kFlags);
+        return ::open(path.c_str(), kFolderFlags);
     }
 
     void Keep(const std::string& path, int fd) {
@@ -79,7 +81,6 @@ public:
     }
 
 private:
-    static constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC;
     struct Slot {
         std::string path;
         int fd = -1;
@@ -238,9 +239,7 @@ WalkScope::~WalkScope() {
 
 #ifndef _WIN32
 int OpenFolder(const std::string& path) {
-    return t_walk != nullptr
-               ? t_openFolders.Open(path)
-               : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    return t_walk != nullptr ? t_openFolders.Open(path) : ::open(path.c_str(), kFolderFlags);
 }
 
 void KeepFolderOpen(const std::string& path, int fd) {

@@ -71,7 +71,7 @@ template <typename Value> class SharedTable {
 public:
     // The value kept for `key`, or Value() when there is none.
     Value Find(const std::string& key) const {
-        const Shard& shard = ShardOf(key);
+        Shard& shard = ShardOf(key);
         const std::lock_guard<std::mutex> hold(shard.lock);
         const auto at = shard.map.find(key);
         return at == shard.map.end() ? Value() : at->second;
@@ -85,16 +85,13 @@ public:
 
 private:
     struct Shard {
-        mutable std::mutex lock;
+        std::mutex lock;
         std::unordered_map<std::string, Value> map;
     };
-    const Shard& ShardOf(const std::string& key) const {
+    Shard& ShardOf(const std::string& key) const {
         return m_shards[std::hash<std::string>{}(key) % m_shards.size()];
     }
-    Shard& ShardOf(const std::string& key) {
-        return m_shards[std::hash<std::string>{}(key) % m_shards.size()];
-    }
-    std::array<Shard, 32> m_shards;
+    mutable std::array<Shard, 32> m_shards;
 };
 
 class Walk {

@@ -31,31 +31,6 @@ bool CAutomationDispatch::Answers(REFIID riid) {
            IsEqualIID(riid, kAutomationDispatchIid);
 }
 
-HRESULT CAutomationDispatch::QueryInterface(REFIID riid, void** object) {
-    if (object == nullptr) {
-        return E_POINTER;
-    }
-    if (!Answers(riid)) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    *object = static_cast<IDispatch*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG CAutomationDispatch::AddRef() {
-    return ULONG(InterlockedIncrement(&m_cRef));
-}
-
-ULONG CAutomationDispatch::Release() {
-    const LONG left = InterlockedDecrement(&m_cRef);
-    if (left == 0) {
-        delete this;
-    }
-    return ULONG(left);
-}
-
 HRESULT CAutomationDispatch::GetTypeInfoCount(UINT* count) {
     if (count == nullptr) {
         return E_POINTER;
@@ -87,29 +62,8 @@ HRESULT CAutomationDispatch::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VAR
 
 CAutomationClassFactory::CAutomationClassFactory(CAutomationHost& host) : m_host(host) {}
 
-HRESULT CAutomationClassFactory::QueryInterface(REFIID riid, void** object) {
-    if (object == nullptr) {
-        return E_POINTER;
-    }
-    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IClassFactory)) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    *object = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG CAutomationClassFactory::AddRef() {
-    return ULONG(InterlockedIncrement(&m_cRef));
-}
-
-ULONG CAutomationClassFactory::Release() {
-    const LONG left = InterlockedDecrement(&m_cRef);
-    if (left == 0) {
-        delete this;
-    }
-    return ULONG(left);
+bool CAutomationClassFactory::Answers(REFIID riid) {
+    return IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory);
 }
 
 HRESULT CAutomationClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** object) {
