@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
+source scripts/xwindow.sh
 
 setup=$(realpath "${1:?usage: scripts/screenshot-installer-windows.sh SETUP.EXE [OUT.png]}")
 out=$(realpath -m "${2:-docs/installer-windows.png}")
@@ -22,7 +23,7 @@ mkdir -p "$shots"
 # shoot NAME: the window called like the pattern, once it has painted.
 window=
 shoot() {
-  window=$(timeout 60 xdotool search --sync --name "$2" | head -1)
+  window=$(wait_for_window "$2" 60)
   sleep 1.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/$1.png"
@@ -51,7 +52,7 @@ shoot 6-uninstall 'Civilization Editor Uninstall'
 next
 sleep 3
 next # Close
-while xdotool search --name 'Civilization Editor Uninstall' >/dev/null; do sleep 0.5; done
+wait_for_no_window 'Civilization Editor Uninstall' 120
 
 montage "$shots"/*.png -tile 2x -geometry +6+6 -background '#d0d0d0' "$out"
 echo "screenshot-installer: wrote $out"

@@ -28,7 +28,8 @@ shoot() {
   out="$PWD/$1" menu="$2" editor_env="${*:3}" xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     env $editor_env build/app/tarnvale-civ-editor "$civ" &
     editor=$!
-    window=$(xdotool search --sync --name "^Tarnvale Civilization Editor$" | head -1)
+    source scripts/xwindow.sh
+    window=$(wait_for_window "^Tarnvale Civilization Editor$" 60)
     sleep 1 # let it paint
     if [[ -n "$menu" ]]; then
       xdotool mousemove --window "$window" $menu click 3

@@ -54,6 +54,7 @@ smoke_case() {
   # CIV_XVFB_FIRST: the first display number tried (xvfb-run's 99).
   xvfb-run -a -n "${CIV_XVFB_FIRST:-99}" -s "-screen 0 800x600x24" bash -euo pipefail -c '
     source scripts/windows-env.sh
+    source scripts/xwindow.sh
     civ_wine_server
     # Ended while the display is still there.
     trap "wineserver -k 2>/dev/null || true" EXIT
@@ -66,7 +67,10 @@ smoke_case() {
       (cd "$work" && LC_ALL=C.UTF-8 exec wine "$exe" "$file") &
       local editor=$!
       local window
-      window=$(timeout 120 xdotool search --sync --name "^Tarnvale Civilization Editor$" | head -1)
+      window=$(wait_for_window "^Tarnvale Civilization Editor$" 120) || {
+        echo "smoke-windows: $case: no editor window came up" >&2
+        return 1
+      }
       sleep 2 # let it paint and take the file
       if [[ -n $shot && ! -e $shot.taken ]]; then
         eval "$(xdotool getwindowgeometry --shell "$window")"

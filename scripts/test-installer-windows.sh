@@ -14,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
+source scripts/xwindow.sh
 
 usage="usage: scripts/test-installer-windows.sh SETUP.EXE"
 setup=$(realpath "${1:?$usage}")
@@ -74,14 +75,10 @@ traces() {
   find "$WINEPREFIX/drive_c" \( -iname '*tarnvale civilization editor*' -o -iname '*tarnvale-civ-editor*' \
     -o -iname 'tarnvalecivilizationeditor*' \) -printf 'file %P\n'
 }
-editor_window() { timeout 120 xdotool search --sync --name '^Tarnvale Civilization Editor$' | head -1; }
+editor_window() { wait_for_window '^Tarnvale Civilization Editor$' 120 || true; }
 close_editor() {
   quiet taskkill /f /im tarnvale-civ-editor.exe || true
-  for _ in $(seq 60); do
-    xdotool search --name '^Tarnvale Civilization Editor$' >/dev/null || return 0
-    sleep 0.5
-  done
-  fail "the editor's window did not go away"
+  wait_for_no_window '^Tarnvale Civilization Editor$' 30 || fail "the editor's window did not go away"
 }
 
 profile=$(winepath -u "$(win cmd /c echo %USERPROFILE%)")

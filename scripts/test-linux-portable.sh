@@ -16,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/linux-portable-env.sh
 source scripts/private-bus.sh
+source scripts/xwindow.sh
 
 host_only=false
 if [[ ${1:-} == --host-only ]]; then
@@ -138,7 +139,7 @@ types_and_saves() {
   "${inside_cmd[@]}" DISPLAY="$display" "$folder/tarnvale-civ-editor" "$home/incoming/Athens.civ" \
     >"$work/editor.log" 2>&1 &
   local editor=$! window ok=1
-  window=$(DISPLAY=$display timeout 60 xdotool search --sync --name '^Tarnvale Civilization Editor$' | head -n1)
+  window=$(DISPLAY=$display wait_for_window '^Tarnvale Civilization Editor$' 60) || true
   if [[ -z $window ]]; then
     cat "$work/editor.log" >&2
     return 1
