@@ -32,6 +32,13 @@ qt_options=(
   # Plugins it does not load: its pictures are PNG, which Gui reads itself.
   -DFEATURE_imageformatplugin=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_sessionmanager=OFF
+  # The same DLLs wherever and whenever they are built: the cache's path is
+  # mapped away (so is the source's, below it), and the linker writes no
+  # time stamp into the PE headers.
+  "-DCMAKE_C_FLAGS=-ffile-prefix-map=$cache=/qt"
+  "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$cache=/qt"
+  -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
+  -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp
 )
 stamp_text="$qt_version ${qt_options[*]} $(sha256sum cmake/mingw-w64-x86_64.cmake | cut -c1-16)"
 
