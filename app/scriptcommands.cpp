@@ -8,6 +8,7 @@
 #include "civfile/cp1252.h"
 #include "civfile/safefile.h"
 #include "civio/atomicwrite.h"
+#include "civio/civread.h"
 #include "civio/pathtext.h"
 #include "civtext/civtext.h"
 
@@ -71,30 +72,20 @@ bool FlushStandardOutput(const QString& program) {
     return true;
 }
 
-std::optional<civfile::CivFileContent> ReadCivFile(const QString& program, const QString& file) {
+std::optional<CivContent> ReadForScript(const QString& program, const QString& file) {
     if (!NameIsText(program, file)) {
         return std::nullopt;
     }
-    const civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(file), civfile::kMaxFileSize);
-    if (read.status != civfile::FileReadStatus::Ok) {
-        Err(program, file + QStringLiteral(": ") + QString::fromStdString(read.reason));
-        return std::nullopt;
+    CivRead read = ReadCivFile(ToFsPath(file));
+    if (!read.content) {
+        Err(program, file + QStringLiteral(": ") + ProblemForScripts(read.problem));
     }
-    const civfile::ReadResult decoded = civfile::DecodeCivFile(
-        {reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()});
-    if (!decoded.content) {
-        Err(program, file + QStringLiteral(": not a Civilization file: ") +
-                         QString::fromStdString(civfile::DescribeReadError(decoded.error)));
-        return std::nullopt;
-    }
-    return decoded.content;
+    return std::move(read.content);
 }
 
-std::string JsonLine(const QString& file, const civfile::CivFileContent& content,
-                     CCivilization& civ) {
-    civ.ApplyFileIds(content.ids);
+std::string JsonLine(const QString& file, const CivContent& content) {
     QJsonArray bonuses;
-    for (const BonusEntry& e : civ.BonusTable()) {
+    for (const BonusEntry& e : content.civ.BonusTable()) {
         if (e.m_strStatus == kStatusUsed) {
             bonuses.append(
                 QJsonObject{{QStringLiteral("category"),
@@ -104,34 +95,31 @@ std::string JsonLine(const QString& file, const civfile::CivFileContent& content
                             {QStringLiteral("id"), e.m_nBonusId}});
         }
     }
-    const QJsonObject object{
-        {QStringLiteral("file"), file},
-        {QStringLiteral("name"), QString::fromStdString(civfile::Cp1252ToUtf8(content.name))},
-        {QStringLiteral("pointsLeft"), civ.Points()},
-        {QStringLiteral("bonuses"), bonuses}};
+    const QJsonObject object{{QStringLiteral("file"), file},
+                             {QStringLiteral("name"), content.name},
+                             {QStringLiteral("pointsLeft"), content.civ.Points()},
+                             {QStringLiteral("bonuses"), bonuses}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
 }
 
 int Print(const ScriptCommand& command, const QString& program) {
     int status = 0;
     bool first = true;
-    CCivilization civ; // one table for all the files, filled afresh for each
     for (const QString& file : command.files) {
-        const std::optional<civfile::CivFileContent> content = ReadCivFile(program, file);
+        const std::optional<CivContent> content = ReadForScript(program, file);
         if (!content) {
             status = 1; // the others still print
             continue;
         }
         if (command.kind == ScriptCommand::Kind::Json) {
-            Out(JsonLine(file, *content, civ));
+            Out(JsonLine(file, *content));
             continue;
         }
         if (!first) {
             Out("\n");
         }
         first = false;
-        civ.ApplyFileIds(content->ids);
-        Out(civtext::FormatAppliedCivText(civfile::Cp1252ToUtf8(content->name), civ));
+        Out(civtext::FormatAppliedCivText(content->name.toStdString(), content->civ));
     }
     return FlushStandardOutput(program) ? status : 1;
 }

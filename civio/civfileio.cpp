@@ -3,8 +3,6 @@
 #include "civfile/casevariant.h"
 #include "civfile/civformat.h"
 #include "civfile/civname.h"
-#include "civfile/cp1252.h"
-#include "civfile/safefile.h"
 #include "civio/atomicwrite.h"
 #include "civio/pathtext.h"
 
@@ -27,8 +25,7 @@ QString CannotOpen(const QString& path, const QString& reason) {
 }
 
 QString NotACivFile(const QString& path, civfile::ReadError error) {
-    return QStringLiteral("\"%1\" is not a Civilization file: %2")
-        .arg(ShownPath(path), QString::fromStdString(civfile::DescribeReadError(error)));
+    return QStringLiteral("\"%1\" is ").arg(ShownPath(path)) + NotACivFileReason(error);
 }
 
 // The file the game would take for `path`: itself, or on a file system that
@@ -43,8 +40,8 @@ QString AsTheGameSeesIt(const QString& path) {
 }
 
 // Why a read failed, as Open says it.
-QString WhyOpenFailed(const QString& path, const civfile::FileRead& read) {
-    switch (read.status) {
+QString WhyOpenFailed(const QString& path, const CivReadProblem& problem) {
+    switch (problem.status) {
     case civfile::FileReadStatus::NotFound: {
         const QFileInfo folder(QFileInfo(path).absolutePath());
         return CannotOpen(path, folder.exists()
@@ -59,10 +56,11 @@ QString WhyOpenFailed(const QString& path, const civfile::FileRead& read) {
     case civfile::FileReadStatus::TooLarge:
         return NotACivFile(path, civfile::ReadError::TooLarge);
     case civfile::FileReadStatus::Ok:
+        return NotACivFile(path, problem.decodeError);
     case civfile::FileReadStatus::Failed:
         break;
     }
-    return CannotOpen(path, AsSentence(QString::fromStdString(read.reason)));
+    return CannotOpen(path, AsSentence(QString::fromStdString(problem.reason)));
 }
 
 } // namespace
@@ -112,27 +110,18 @@ OpenAnswer OpenCivFile(const QString& asked) {
                                                          "system's encoding.")))};
     }
     QString path = asked;
-    // One open, of a regular file only, read from the descriptor it checked:
-    // a FIFO swapped in cannot block, and the reason is the system's own.
-    civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(path), civfile::kMaxFileSize);
-    if (read.status == civfile::FileReadStatus::NotFound) {
+    CivRead read = ReadCivFile(ToFsPath(path));
+    if (read.problem.status == civfile::FileReadStatus::NotFound) {
         if (const QString same = AsTheGameSeesIt(path); same != path) {
             path = same;
-            read = civfile::ReadRegularFile(ToFsPath(path), civfile::kMaxFileSize);
+            read = ReadCivFile(ToFsPath(path));
         }
     }
-    if (read.status != civfile::FileReadStatus::Ok) {
-        return {std::nullopt, Warning(WhyOpenFailed(path, read))};
+    if (!read.content) {
+        return {std::nullopt, Warning(WhyOpenFailed(path, read.problem))};
     }
-    const civfile::ReadResult content = civfile::DecodeCivFile(
-        {reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()});
-    if (!content.content) {
-        return {std::nullopt, Warning(NotACivFile(path, content.error))};
-    }
-    return {OpenedCivFile{path,
-                          QString::fromStdString(civfile::Cp1252ToUtf8(content.content->name)),
-                          content.content->ids},
-            {}};
+    OpenedCivFile opened{std::move(*read.content), path};
+    return {std::move(opened), {}};
 }
 
 } // namespace civ

@@ -3,6 +3,8 @@
 // Saving and opening .civ files: the checks, the spelling the game sees and
 // the messages, answered as values for the window to show.
 
+#include "civio/civread.h"
+
 #include <QString>
 #include <cstdint>
 #include <filesystem>
@@ -30,10 +32,8 @@ struct SaveAnswer {
 SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& name,
                        const std::vector<std::int32_t>& ids);
 
-struct OpenedCivFile {
+struct OpenedCivFile : CivContent {
     QString path; // the file read: the one asked for, or its case variant
-    QString name;
-    std::vector<std::int32_t> ids; // as the file lists them
 };
 
 struct OpenAnswer {

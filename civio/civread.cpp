@@ -1,0 +1,61 @@
+#include "civio/civread.h"
+
+#include "civfile/cp1252.h"
+#include "civio/pathtext.h"
+
+namespace civ {
+
+CivRead ReadCivBytes(std::span<const std::uint8_t> bytes) {
+    const civfile::ReadResult decoded = civfile::DecodeCivFile(bytes);
+    if (!decoded.content) {
+        return {std::nullopt, {civfile::FileReadStatus::Ok, {}, decoded.error}};
+    }
+    CivRead read{CivContent{QString::fromStdString(civfile::Cp1252ToUtf8(decoded.content->name)),
+                            decoded.content->ids, CCivilization()},
+                 {}};
+    read.content->civ.ApplyFileIds(decoded.content->ids);
+    return read;
+}
+
+CivRead ReadCivFile(const std::filesystem::path& path) {
+    // One open, of a regular file only, read from the descriptor it checked:
+    // a FIFO swapped in cannot block, and the reason is the system's own.
+    const civfile::FileRead file = civfile::ReadRegularFile(path, civfile::kMaxFileSize);
+    if (file.status != civfile::FileReadStatus::Ok) {
+        return {std::nullopt, {file.status, file.reason, civfile::ReadError::None}};
+    }
+    return ReadCivBytes(
+        {reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()});
+}
+
+QString NotACivFileReason(civfile::ReadError error) {
+    return QStringLiteral("not a Civilization file: ") +
+           QString::fromStdString(civfile::DescribeReadError(error));
+}
+
+QString ProblemAsSentence(const CivReadProblem& problem) {
+    switch (problem.status) {
+    case civfile::FileReadStatus::Ok:
+        return problem.decodeError == civfile::ReadError::None
+                   ? QString()
+                   : QStringLiteral("It is ") + NotACivFileReason(problem.decodeError);
+    case civfile::FileReadStatus::NotFound:
+        return QStringLiteral("The file does not exist.");
+    case civfile::FileReadStatus::NotRegular:
+        return QStringLiteral("It is not a regular file.");
+    case civfile::FileReadStatus::TooLarge:
+        return QStringLiteral("It is ") + NotACivFileReason(civfile::ReadError::TooLarge);
+    case civfile::FileReadStatus::Failed:
+        break;
+    }
+    return AsSentence(QString::fromStdString(problem.reason));
+}
+
+QString ProblemForScripts(const CivReadProblem& problem) {
+    if (problem.status == civfile::FileReadStatus::Ok) {
+        return NotACivFileReason(problem.decodeError);
+    }
+    return QString::fromStdString(problem.reason);
+}
+
+} // namespace civ
