@@ -24,7 +24,7 @@ void CCivStepCommand::redo() {
 }
 
 void CCivStepCommand::Show(const CivState& state, bool /*after*/) {
-    m_document.ShowState(state);
+    ShowOnDocument(state);
 }
 
 CBuyCommand::CBuyCommand(CCivDocument& document, std::size_t slot)
@@ -59,9 +59,9 @@ CCivilization CNewCommand::Apply(const CCivilization& /*before*/) const {
 
 void CNewCommand::Show(const CivState& state, bool after) {
     if (after) {
-        m_document.ShowState(state, QString(), CCivDocument::NameEdit::Clear);
+        ShowOnDocument(state, QString(), CCivDocument::NameEdit::Clear);
     } else {
-        m_document.ShowState(state, m_strNameBefore, CCivDocument::NameEdit::Set);
+        ShowOnDocument(state, m_strNameBefore, CCivDocument::NameEdit::Set);
     }
 }
 
@@ -73,8 +73,7 @@ CReplaceCommand::CReplaceCommand(CCivDocument& document, const QString& text, CC
 void CReplaceCommand::Show(const CivState& state, bool after) {
     // Set, not typed in, so the field's undo cannot bring back the previous
     // civilization's name over this one's bonuses.
-    m_document.ShowState(state, after ? m_strNameAfter : m_strNameBefore,
-                         CCivDocument::NameEdit::Set);
+    ShowOnDocument(state, after ? m_strNameAfter : m_strNameBefore, CCivDocument::NameEdit::Set);
 }
 
 } // namespace civ

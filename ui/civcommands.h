@@ -22,6 +22,11 @@ public:
     void redo() override;
 
 protected:
+    // For the steps below: the document shows what they hand it.
+    void ShowOnDocument(const CivState& state) { m_document.ShowState(state); }
+    void ShowOnDocument(const CivState& state, const QString& name, CCivDocument::NameEdit edit) {
+        m_document.ShowState(state, name, edit);
+    }
     // The state after the step, made from the state before it.
     virtual CCivilization Apply(const CCivilization& before) const;
     // Shows a state of this step; the steps that change the name show it too.

@@ -1,9 +1,9 @@
 #pragma once
 
 // The civilization being edited, as the window shows it: the model, its
-// name, the history of its changes and the state last saved. Every change
-// goes through a step of the history, and `Changed` tells the window to
-// show the model again; the window never changes the model itself.
+// name (kept here only), the history of its changes and the state last
+// saved. Every change goes through a step of the history, and `Changed`
+// tells the views to show the model again; nothing else changes it.
 
 #include "catalog/civilization.h"
 
@@ -53,15 +53,16 @@ public:
     // a fresh window, leaves nothing to keep.
     bool HasUnsavedChanges() const;
 
-    // For the steps: show a state of the history, with or without a name.
-    void ShowState(CivState state);
-    void ShowState(CivState state, const QString& name, NameEdit edit);
-
 signals:
-    // The model, and maybe the name, changed: the window shows them again.
+    // The model, and maybe the name, changed: the views show them again.
     void Changed();
 
 private:
+    // Only the steps of the history show a state, with or without a name.
+    friend class CCivStepCommand;
+    void ShowState(CivState state);
+    void ShowState(CivState state, const QString& name, NameEdit edit);
+
     QUndoStack* m_pHistory;
     CivState m_pShown;
     CivState m_pSaved; // when last saved, opened or started

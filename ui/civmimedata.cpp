@@ -2,14 +2,16 @@
 
 #include "civfile/civformat.h"
 #include "civfile/cp1252.h"
+#include "civio/civread.h"
 
 #include <QMimeData>
 #include <QUrl>
 
 namespace civ {
 
-std::unique_ptr<QMimeData> CivMimeData(const QString& name, const std::vector<std::int32_t>& ids) {
+std::unique_ptr<QMimeData> CivMimeData(const QString& name, const CCivilization& civ) {
     const std::string utf8 = name.toStdString();
+    const std::vector<std::int32_t> ids = civ.IdsToSave();
     auto data = std::make_unique<QMimeData>();
     data->setText(QString::fromStdString(civtext::FormatCivText(utf8, ids)));
     // A name the file cannot hold goes out as text only.
@@ -25,15 +27,14 @@ std::unique_ptr<QMimeData> CivMimeData(const QString& name, const std::vector<st
 CivFromData ReadCivData(const QMimeData& data, std::size_t keepLines) {
     if (data.hasFormat(kCivMimeType)) {
         const QByteArray bytes = data.data(kCivMimeType);
-        const civfile::ReadResult read = civfile::DecodeCivFile(
+        CivRead read = ReadCivBytes(
             {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
         if (read.content) {
-            return {true,
-                    false,
-                    QString::fromStdString(civfile::Cp1252ToUtf8(read.content->name)),
-                    read.content->ids,
-                    {},
-                    0};
+            CivFromData civ;
+            civ.recognised = true;
+            civ.name = std::move(read.content->name);
+            civ.civ = std::move(read.content->civ);
+            return civ;
         }
     }
     // The cap of --from-text: a text is at least as many UTF-8 bytes as it
@@ -52,12 +53,13 @@ CivFromData ReadCivData(const QMimeData& data, std::size_t keepLines) {
     if (!parsed.recognised) {
         return {};
     }
-    return {true,
-            false,
-            QString::fromStdString(parsed.name),
-            std::move(parsed.ids),
-            std::move(parsed.unrecognised),
-            parsed.unrecognisedCount};
+    CivFromData civ;
+    civ.recognised = true;
+    civ.name = QString::fromStdString(parsed.name);
+    civ.civ.ApplyFileIds(parsed.ids);
+    civ.unrecognised = std::move(parsed.unrecognised);
+    civ.unrecognisedCount = parsed.unrecognisedCount;
+    return civ;
 }
 
 QString CivDataFile(const QMimeData& data) {

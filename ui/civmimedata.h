@@ -3,11 +3,11 @@
 // A civilization on the clipboard or in a drag: the text form for people and
 // the .civ bytes for programs, and the way back from whichever is there.
 
+#include "catalog/civilization.h"
 #include "civtext/civtext.h"
 
 #include <QString>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,14 +18,15 @@ namespace civ {
 // The type the desktop integration registers for .civ files.
 inline const QString kCivMimeType = QStringLiteral("application/x-tarnvale-civ");
 
-// The text form and, where the name has a Windows-1252 form, the file's bytes.
-std::unique_ptr<QMimeData> CivMimeData(const QString& name, const std::vector<std::int32_t>& ids);
+// The text form and, where the name has a Windows-1252 form, the file's
+// bytes: both what a file of the civilization would hold.
+std::unique_ptr<QMimeData> CivMimeData(const QString& name, const CCivilization& civ);
 
 struct CivFromData {
     bool recognised = false; // false: nothing named a civilization
     bool tooLarge = false;   // a text beyond civtext::kMaxTextSize, not read
     QString name;
-    std::vector<std::int32_t> ids;
+    CCivilization civ;                           // as Open would show it
     std::vector<civtext::TextLine> unrecognised; // the first lines that matched nothing
     std::size_t unrecognisedCount = 0;           // all of them
 };

@@ -60,6 +60,27 @@ static_assert(kClientWidth == 471 && kClientHeight == 296);
 // this tall, and the picture's frame around it is drawn to match.
 inline constexpr int kComboClosedHeight = 22;
 
+// The template's control ids, by the member that shows each.
+namespace id {
+inline constexpr int kOk = 1;
+inline constexpr int kAvailList = 1000;    // m_listAvail
+inline constexpr int kChosenLabels = 1001; // hidden
+inline constexpr int kAvailCost = 1002;    // m_listAvailCost
+inline constexpr int kChosenCosts = 1003;  // hidden
+inline constexpr int kPoints = 1004;       // m_listPoints
+inline constexpr int kAdd = 1005;          // ">>"
+inline constexpr int kRemove = 1006;       // "<<"
+inline constexpr int kCategory = 1007;     // m_comboCategory
+inline constexpr int kCivName = 1008;      // m_editCivName
+inline constexpr int kSave = 1009;
+inline constexpr int kIncrement = 1010;  // m_listIncrement
+inline constexpr int kChosenList = 1017; // m_listChosen
+inline constexpr int kNew = 1018;
+inline constexpr int kAbout = 1021;
+inline constexpr int kOpen = 1022;
+inline constexpr int kLabel = 0; // the two captions, not told apart by id
+} // namespace id
+
 // The controls of the template, in template (creation and tab) order.
 enum class Kind { Combo, List, FaceButton, Edit, Label, HiddenButton };
 struct Control {
@@ -71,24 +92,24 @@ struct Control {
 };
 
 inline constexpr std::array<Control, 18> kControls{{
-    {1007, Kind::Combo, {6, 14, 126, 132}, true, ""}, // m_comboCategory
-    {1000, Kind::List, {20, 40, 112, 116}, true, ""}, // m_listAvail
-    {1005, Kind::FaceButton, {144, 83, 24, 14}, true, ">>"},
-    {1006, Kind::FaceButton, {144, 101, 24, 14}, true, "<<"},
-    {1001, Kind::List, {186, 44, 106, 42}, false, ""}, // hidden chosen labels
-    {1008, Kind::Edit, {182, 16, 124, 12}, true, ""},  // m_editCivName
-    {1009, Kind::FaceButton, {182, 162, 50, 14}, true, "Save"},
-    {1, Kind::FaceButton, {256, 162, 50, 14}, true, "Ok"},
-    {1002, Kind::List, {6, 40, 12, 116}, true, ""},    // m_listAvailCost
-    {1003, Kind::List, {286, 110, 12, 42}, false, ""}, // hidden chosen costs
-    {1004, Kind::List, {146, 62, 19, 10}, true, ""},   // m_listPoints
-    {1010, Kind::List, {152, 144, 9, 11}, true, ""},   // m_listIncrement
-    {0, Kind::Label, {139, 124, 35, 18}, false, "Cost Increment"},
-    {0, Kind::Label, {138, 42, 36, 18}, false, "Points Remaining"},
-    {1017, Kind::List, {182, 40, 124, 116}, true, ""}, // m_listChosen
-    {1018, Kind::FaceButton, {82, 162, 50, 14}, true, "New"},
-    {1022, Kind::FaceButton, {16, 162, 40, 14}, true, "Open"},
-    {1021, Kind::HiddenButton, {146, 164, 22, 10}, false, "About"},
+    {id::kCategory, Kind::Combo, {6, 14, 126, 132}, true, ""},
+    {id::kAvailList, Kind::List, {20, 40, 112, 116}, true, ""},
+    {id::kAdd, Kind::FaceButton, {144, 83, 24, 14}, true, ">>"},
+    {id::kRemove, Kind::FaceButton, {144, 101, 24, 14}, true, "<<"},
+    {id::kChosenLabels, Kind::List, {186, 44, 106, 42}, false, ""},
+    {id::kCivName, Kind::Edit, {182, 16, 124, 12}, true, ""},
+    {id::kSave, Kind::FaceButton, {182, 162, 50, 14}, true, "Save"},
+    {id::kOk, Kind::FaceButton, {256, 162, 50, 14}, true, "Ok"},
+    {id::kAvailCost, Kind::List, {6, 40, 12, 116}, true, ""},
+    {id::kChosenCosts, Kind::List, {286, 110, 12, 42}, false, ""},
+    {id::kPoints, Kind::List, {146, 62, 19, 10}, true, ""},
+    {id::kIncrement, Kind::List, {152, 144, 9, 11}, true, ""},
+    {id::kLabel, Kind::Label, {139, 124, 35, 18}, false, "Cost Increment"},
+    {id::kLabel, Kind::Label, {138, 42, 36, 18}, false, "Points Remaining"},
+    {id::kChosenList, Kind::List, {182, 40, 124, 116}, true, ""},
+    {id::kNew, Kind::FaceButton, {82, 162, 50, 14}, true, "New"},
+    {id::kOpen, Kind::FaceButton, {16, 162, 40, 14}, true, "Open"},
+    {id::kAbout, Kind::HiddenButton, {146, 164, 22, 10}, false, "About"},
 }};
 
 // Only for ids that name exactly one control (not the two labels, id 0).

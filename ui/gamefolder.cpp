@@ -4,26 +4,23 @@
 #include "civio/pathtext.h"
 #include "gamefolder/layout.h"
 #include "gamefolder/parallel.h"
+#include "ui/backgroundwork.h"
 #include "ui/settings.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSettings>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <climits>
+#include <mutex>
 
 namespace civ {
 
 namespace {
 
 constexpr auto kGameFolderKey = "gameFolder";
-
-// How long Save and Open wait for a search before they go on without it,
-// and closing for a search called off.
-constexpr unsigned long kMomentMs = 300;
-constexpr unsigned long kClosingMs = 100;
 
 QString StoredGameFolder() {
     const auto settings = OpenUserSettings();
@@ -32,18 +29,27 @@ QString StoredGameFolder() {
 
 } // namespace
 
-CGameFolder::CGameFolder(QObject* parent) : QObject(parent) {}
+struct CGameFolder::Shared {
+    std::atomic<bool> cancel{false};
+    std::mutex lock;
+    std::optional<std::filesystem::path> first; // under the lock
+};
 
+CGameFolder::CGameFolder(QObject* parent) : QObject(parent), m_work(new CBackgroundWork(this)) {
+    connect(m_work, &CBackgroundWork::Progress, this, [this] {
+        if (!m_shared) {
+            return;
+        }
+        const std::lock_guard<std::mutex> hold(m_shared->lock);
+        m_answer.civFolder = m_shared->first;
+        emit Found(m_answer);
+    });
+}
+
+// Closing calls the search off; the work waits for it a moment at most.
 CGameFolder::~CGameFolder() {
     if (m_shared) {
         m_shared->cancel = true;
-        const std::lock_guard<std::mutex> hold(m_shared->lock);
-        m_shared->owner = nullptr;
-    }
-    if (m_thread && !m_thread->wait(kClosingMs)) {
-        // Stuck in the system (a folder on a hung network share): left to
-        // end with the process. It owns what it touches.
-        (void)m_thread.release();
     }
 }
 
@@ -56,28 +62,36 @@ gamefolder::FolderEnvironment CGameFolder::Environment() const {
 
 void CGameFolder::Search() {
     Start(Environment());
-    emit Changed();
 }
 
 void CGameFolder::SearchAfterFirstFrame(QWidget* window) {
     if (m_shared) {
         m_shared->cancel = true; // its answer would be dropped anyway
     }
-    Join();
+    m_work->Drop();
+    m_shared.reset();
+    StopWatchingTheFrame();
     m_waiting = Environment();
     m_window = window;
     window->installEventFilter(this);
-    emit Changed();
+    m_answer = GameFolderAnswer{true, std::nullopt, {}, false};
+    emit Found(m_answer);
 }
 
 bool CGameFolder::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::Paint) {
-        m_window->removeEventFilter(this);
-        m_window = nullptr;
+        StopWatchingTheFrame();
         // After this paint, so the frame is on screen first.
         QTimer::singleShot(0, this, &CGameFolder::StartWaiting);
     }
     return false;
+}
+
+void CGameFolder::StopWatchingTheFrame() {
+    if (m_window != nullptr) {
+        m_window->removeEventFilter(this);
+        m_window = nullptr;
+    }
 }
 
 void CGameFolder::StartWaiting() {
@@ -87,125 +101,56 @@ void CGameFolder::StartWaiting() {
     }
 }
 
-void CGameFolder::Join() {
-    if (m_thread) {
-        m_thread->wait();
-        m_thread.reset();
-    }
-}
-
 void CGameFolder::Start(const gamefolder::FolderEnvironment& env) {
     if (m_shared) {
         m_shared->cancel = true; // its answer would be dropped anyway
     }
-    Join();
     m_waiting.reset();
-    if (m_window != nullptr) {
-        m_window->removeEventFilter(this);
-        m_window = nullptr;
-    }
+    StopWatchingTheFrame();
     auto shared = std::make_shared<Shared>();
-    shared->owner = this;
     m_shared = shared;
-    m_firstCivFolder.clear();
-    const quint64 generation = ++m_generation;
-    m_thread.reset(QThread::create([env, shared, generation] {
-        // Below the window's thread: the window stays responsive meanwhile.
-        gamefolder::LowerThisThreadsPriority();
-        gamefolder::LookupOptions options;
-        options.cancel = &shared->cancel;
-        options.onFirst = [shared, generation](const gamefolder::GameInstallation& first) {
-            const std::lock_guard<std::mutex> hold(shared->lock);
-            shared->first = first;
-            // Queued into the owner's thread, and dropped there with the
-            // owner or for a newer search.
-            if (CGameFolder* owner = shared->owner) {
-                QMetaObject::invokeMethod(
-                    owner,
-                    [owner, generation] {
-                        if (generation == owner->m_generation) {
-                            emit owner->Changed();
-                        }
-                    },
-                    Qt::QueuedConnection);
-            }
-        };
-        shared->answer = gamefolder::FindGameInstallations(env, options);
-    }));
-    // Queued into this object's thread; a dropped search's signal arrives
-    // after a newer one started and is ignored.
-    connect(m_thread.get(), &QThread::finished, this, [this, generation] {
-        if (generation == m_generation && m_thread) {
-            TakeAnswer();
-        }
-    });
-    m_thread->start();
+    m_answer = GameFolderAnswer{true, std::nullopt, {}, false};
+    m_work->RunThenCallback(
+        [env, shared](const CBackgroundWork::TellProgress& tell) {
+            // Below the window's thread: the window stays responsive meanwhile.
+            gamefolder::LowerThisThreadsPriority();
+            gamefolder::LookupOptions options;
+            options.cancel = &shared->cancel;
+            options.onFirst = [shared, &tell](const gamefolder::GameInstallation& first) {
+                {
+                    const std::lock_guard<std::mutex> hold(shared->lock);
+                    shared->first = first.civFolder;
+                }
+                tell();
+            };
+            return gamefolder::FindGameInstallations(env, options);
+        },
+        [this](gamefolder::LookupAnswer found) {
+            m_shared.reset();
+            m_answer.searching = false;
+            m_answer.installations = std::move(found.installations);
+            m_answer.cutShort = found.cutShort;
+            m_answer.civFolder = m_answer.installations.empty()
+                                     ? std::filesystem::path()
+                                     : m_answer.installations.front().civFolder;
+            emit Found(m_answer);
+        });
+    emit Found(m_answer);
 }
 
-void CGameFolder::TakeAnswer() {
-    if (!Searching()) {
-        return; // already taken by a wait
-    }
+void CGameFolder::WaitBrieflyForTheAnswer() {
     StartWaiting();
-    Join();
-    m_installations = m_shared ? std::move(m_shared->answer.installations)
-                               : std::vector<gamefolder::GameInstallation>();
-    m_cutShort = m_shared && m_shared->answer.cutShort;
-    m_shared.reset();
-    m_civFolderPath =
-        m_installations.empty() ? std::filesystem::path() : m_installations.front().civFolder;
-    m_civFolder = FromFsPath(m_civFolderPath);
-    emit Changed();
+    m_work->WaitFor(kSaveWaitMs);
 }
 
-bool CGameFolder::WaitAMoment() {
-    if (!Searching()) {
-        return true;
-    }
-    StartWaiting();
-    if (m_thread && !m_thread->wait(kMomentMs)) {
-        return false;
-    }
-    TakeAnswer();
-    return true;
-}
-
-const std::filesystem::path* CGameFolder::KnownCivFolderPath() {
-    if (!Searching()) {
-        return &m_civFolderPath;
-    }
-    if (m_shared) {
-        const std::lock_guard<std::mutex> hold(m_shared->lock);
-        if (m_shared->first) {
-            m_firstCivFolder = m_shared->first->civFolder;
-            return &m_firstCivFolder;
-        }
-    }
-    return nullptr;
-}
-
-void CGameFolder::Wait() {
-    if (!Searching()) {
+void CGameFolder::WaitForTheAnswer() {
+    if (!m_answer.searching) {
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    TakeAnswer();
+    StartWaiting();
+    m_work->WaitFor(ULONG_MAX);
     QGuiApplication::restoreOverrideCursor();
-}
-
-const std::vector<gamefolder::GameInstallation>& CGameFolder::Installations() {
-    Wait();
-    return m_installations;
-}
-
-const QString& CGameFolder::CivFolder() {
-    Wait();
-    return m_civFolder;
-}
-
-const std::filesystem::path& CGameFolder::CivFolderPath() {
-    Wait();
-    return m_civFolderPath;
 }
 
 CGameFolder::Choice CGameFolder::Choose(const QString& folder) {

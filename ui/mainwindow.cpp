@@ -1,25 +1,34 @@
 #include "ui/mainwindow.h"
 
-#include "civfile/civname.h"
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
+#include "ui/catalogview.h"
+#include "ui/chosenview.h"
 #include "ui/dialogstyle.h"
+#include "ui/gamefolder.h"
+#include "ui/gamefolderview.h"
+#include "ui/nameview.h"
+#include "ui/pointsview.h"
+#include "ui/quickopenmenu.h"
 #include "ui/systemmenu.h"
+#include "ui/windowactions.h"
+#include "ui/windowmenu.h"
 #include "widgets/controllook.h"
 #include "widgets/facebutton.h"
 #include "widgets/pictureface.h"
+#include "widgets/valuebox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QScrollBar>
 #include <QWindow>
 
 namespace civ {
@@ -34,10 +43,9 @@ QString ButtonText(int id) {
     return FromLatin1(layout::control(id).text);
 }
 
-QListWidget* MakeList(QWidget* parent, const char* name, const QString& accessibleName, int id) {
+QListWidget* MakeList(QWidget* parent, const char* name, int id) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setAccessibleName(accessibleName);
     list->setGeometry(PxRect(id));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -69,9 +77,8 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     setFont(DialogFont());
 
     m_pDocument = new CCivDocument(this);
-    CreateControls();
-    CreateActions();
-    SetUpDrops();
+    CreateControlsAndViews();
+    setAcceptDrops(true);
     AddAboutToSystemMenu(*this, AboutEntryText());
     // Decoding the icon's sizes would hold up the first frame; every window
     // of the program without an icon of its own (this one, its dialogs)
@@ -88,9 +95,11 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     }
 
     // The start state: the whole catalog available, the first category shown.
-    connect(m_pDocument, &CCivDocument::Changed, this, &CTarnvaleCivilizationEditorDlg::Refresh);
-    Refresh();
-    LoadCivFolder();
+    m_pointsView->ShowPoints();
+    m_catalogView->ShowCategory();
+    m_chosenView->Show();
+    m_nameView->ShowName();
+    StartGameFolderSearch();
     // Every way the window closes (the faces, Enter, Escape, a close request,
     // the last automation client leaving) ends in done(), which emits this.
     connect(this, &QDialog::finished, this, &CTarnvaleCivilizationEditorDlg::KeepUnsavedWork);
@@ -99,77 +108,59 @@ CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
 // A proxy that outlives the window sees its guarded pointer to it cleared.
 CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() = default;
 
-void CTarnvaleCivilizationEditorDlg::CreateControls() {
+void CTarnvaleCivilizationEditorDlg::CreateControlsAndViews() {
+    using Dlg = CTarnvaleCivilizationEditorDlg;
     // Created in the template's order, which is also the tab order.
-    m_comboCategory = new QComboBox(this);
-    m_comboCategory->setObjectName(QStringLiteral("m_comboCategory"));
-    m_comboCategory->setAccessibleName(QStringLiteral("Category"));
+    auto* category = new QComboBox(this);
+    category->setObjectName(QStringLiteral("m_comboCategory"));
     for (std::string_view label : kCategoryLabels) {
-        m_comboCategory->addItem(FromLatin1(label));
+        category->addItem(FromLatin1(label));
     }
-    const QRect comboRect = PxRect(1007);
+    const QRect comboRect = PxRect(layout::id::kCategory);
     // The template's height is that of the open list; closed, the drop-down
     // is as tall as the picture's frame around it.
-    m_comboCategory->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
-                                 layout::kComboClosedHeight);
-    m_comboCategory->setMaxVisibleItems(comboRect.height() /
-                                        (m_comboCategory->fontMetrics().height() + 4));
-    m_comboCategory->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_comboCategory->setFocus();
-    connect(m_comboCategory, &QComboBox::currentIndexChanged, this,
-            &CTarnvaleCivilizationEditorDlg::OnSelchangeCategory);
+    category->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
+                          layout::kComboClosedHeight);
+    category->setMaxVisibleItems(comboRect.height() / (category->fontMetrics().height() + 4));
+    category->setContextMenuPolicy(Qt::PreventContextMenu);
+    category->setFocus();
+    connect(category, &QComboBox::currentIndexChanged, this, &Dlg::OnSelchangeCategory);
 
-    m_listAvail = MakeList(this, "m_listAvail", QStringLiteral("Available Attributes"), 1000);
-    m_listAvail->viewport()->installEventFilter(this);
-    connect(m_listAvail, &QListWidget::itemDoubleClicked, this,
-            &CTarnvaleCivilizationEditorDlg::OnAdd);
-
-    PlaceButton(new CFaceButton(ButtonText(1005), this), 1005,
-                &CTarnvaleCivilizationEditorDlg::OnAdd);
-    PlaceButton(new CFaceButton(ButtonText(1006), this), 1006,
-                &CTarnvaleCivilizationEditorDlg::OnRemove);
-
-    m_editCivName = new QLineEdit(this);
-    m_editCivName->setObjectName(QStringLiteral("m_editCivName"));
-    m_editCivName->setAccessibleName(QStringLiteral("Civilization Name"));
-    m_editCivName->setGeometry(PxRect(1008));
-    m_editCivName->setMaxLength(civfile::kMaxNameLength);
-    connect(m_editCivName, &QLineEdit::textChanged, m_pDocument, &CCivDocument::SetTypedName);
-
-    PlaceButton(new CFaceButton(ButtonText(1009), this), 1009,
-                &CTarnvaleCivilizationEditorDlg::OnSave);
-    PlaceButton(new CFaceButton(ButtonText(1), this), 1, &CTarnvaleCivilizationEditorDlg::OnOK);
-
-    m_listAvailCost = MakeList(this, "m_listAvailCost", QStringLiteral("Pts"), 1002);
-    MakeDisplayOnly(m_listAvailCost);
-    // The costs scroll with the bonuses they price.
-    connect(m_listAvail->verticalScrollBar(), &QScrollBar::valueChanged,
-            m_listAvailCost->verticalScrollBar(), &QScrollBar::setValue);
-
-    m_listPoints = MakeList(this, "m_listPoints", QStringLiteral("Points"), 1004);
-    MakeDisplayOnly(m_listPoints);
-    m_listPoints->setEnabled(false);
-
-    m_listIncrement = MakeList(this, "m_listIncrement", QStringLiteral("Cost Increment"), 1010);
-    MakeDisplayOnly(m_listIncrement);
-    m_listIncrement->setEnabled(false);
-
-    m_listChosen = MakeList(this, "m_listChosen", QStringLiteral("Selected Attributes"), 1017);
-    m_listChosen->viewport()->installEventFilter(this);
-    connect(m_listChosen, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        // A header row stays; a bonus row goes back as with "<<".
-        if (!Civilization().ChosenRows().at(std::size_t(m_listChosen->row(item))).IsHeader()) {
-            OnRemove();
-        }
-    });
-
-    PlaceButton(new CFaceButton(ButtonText(1018), this), 1018,
-                &CTarnvaleCivilizationEditorDlg::OnNew);
-    PlaceButton(new CFaceButton(ButtonText(1022), this), 1022,
-                &CTarnvaleCivilizationEditorDlg::OnOpen);
+    QListWidget* available = MakeList(this, "m_listAvail", layout::id::kAvailList);
+    // The window has no default button: Enter anywhere but on a focused
+    // button means OK. Buttons are named after their text, for tests.
+    const auto place = [this](QPushButton* button, int id, void (Dlg::*handler)()) {
+        button->setObjectName(QStringLiteral("button ") + button->text());
+        button->setGeometry(PxRect(id));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    const auto face = [this, &place](int id, void (Dlg::*handler)()) {
+        return place(new CFaceButton(ButtonText(id), this), id, handler);
+    };
+    face(layout::id::kAdd, &Dlg::OnAdd);
+    face(layout::id::kRemove, &Dlg::OnRemove);
+    auto* name = new QLineEdit(this);
+    name->setObjectName(QStringLiteral("m_editCivName"));
+    name->setGeometry(PxRect(layout::id::kCivName));
+    QPushButton* save = face(layout::id::kSave, &Dlg::OnSave);
+    // The painted face says "Exit"; the button keeps its template text.
+    face(layout::id::kOk, &Dlg::OnOK)->setAccessibleName(QStringLiteral("Exit"));
+    QListWidget* costs = MakeList(this, "m_listAvailCost", layout::id::kAvailCost);
+    MakeDisplayOnly(costs);
+    QListWidget* points = MakeList(this, "m_listPoints", layout::id::kPoints);
+    QListWidget* increment = MakeList(this, "m_listIncrement", layout::id::kIncrement);
+    for (QListWidget* box : {points, increment}) {
+        MakeDisplayOnly(box);
+        box->setEnabled(false);
+    }
+    QListWidget* chosen = MakeList(this, "m_listChosen", layout::id::kChosenList);
+    face(layout::id::kNew, &Dlg::OnNew);
+    face(layout::id::kOpen, &Dlg::OnOpen);
     // Never shown: the menu entry and F1 are the ways in to the About box.
-    QPushButton* about = PlaceButton(new QPushButton(ButtonText(1021), this), 1021,
-                                     &CTarnvaleCivilizationEditorDlg::OnAbout);
+    QPushButton* about = place(new QPushButton(ButtonText(layout::id::kAbout), this),
+                               layout::id::kAbout, &Dlg::OnAbout);
     about->setAccessibleName(about->text());
     about->hide();
 
@@ -182,23 +173,46 @@ void CTarnvaleCivilizationEditorDlg::CreateControls() {
     m_staticBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_staticBackground->lower();
 
-    SetUpPriceHelp();
+    // The views, each showing the document again on its Changed.
+    m_pointsView = new CPointsView(*m_pDocument, points, increment);
+    m_catalogView = new CCatalogView(*m_pDocument, category, available, costs);
+    connect(m_catalogView, &CCatalogView::IncrementShown, m_pointsView,
+            &CPointsView::ShowIncrement);
+    connect(m_catalogView, &CCatalogView::BuyAsked, this, &Dlg::OnAdd);
+    m_chosenView = new CChosenView(*m_pDocument, chosen);
+    connect(m_chosenView, &CChosenView::GiveBackAsked, this, &Dlg::OnRemove);
+    ShowValueBoxToolTips(this);
+    m_actions = new CWindowActions(*this, History(), available, chosen);
+    m_nameView = new CNameView(
+        *m_pDocument, name, [this] { m_menu->ShowAtFocus(); },
+        [this](QEvent* event) {
+            switch (event->type()) {
+            case QEvent::DragEnter:
+                dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+                break;
+            case QEvent::DragMove:
+                dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+                break;
+            default:
+                dropEvent(static_cast<QDropEvent*>(event));
+                break;
+            }
+        });
+
+    m_gameFolder = new CGameFolder(this);
+    m_gameFolderView = new CGameFolderView(*m_gameFolder, save, name);
+    connect(m_gameFolderView, &CGameFolderView::FolderChosen, this, &Dlg::ChooseGameFolder);
+    connect(m_gameFolderView, &CGameFolderView::OtherFolderAsked, this, &Dlg::OnOtherGameFolder);
+    connect(m_gameFolderView, &CGameFolderView::ShowFolderAsked, this, &Dlg::OnShowCivFolder);
+    m_quickOpen = new CQuickOpenMenu(*this, *m_gameFolder);
+    m_menu = new CWindowMenu(*this, *m_actions, *m_quickOpen, *m_gameFolderView);
+    connect(m_menu, &CWindowMenu::MoveAsked, this, &Dlg::BeginSystemMove);
+    connect(m_menu, &CWindowMenu::AboutAsked, this, &Dlg::ShowAboutBox);
+    connect(m_actions, &CWindowActions::WindowMenuAsked, m_menu, &CWindowMenu::ShowAtFocus);
+    connect(m_actions, &CWindowActions::SystemMenuAsked, m_menu, &CWindowMenu::ShowAtCorner);
 }
 
-QPushButton*
-CTarnvaleCivilizationEditorDlg::PlaceButton(QPushButton* button, int id,
-                                            void (CTarnvaleCivilizationEditorDlg::*handler)()) {
-    // Named after its text, for tests; the face buttons' accessible names too.
-    button->setObjectName(QStringLiteral("button ") + button->text());
-    button->setGeometry(PxRect(id));
-    // The window has no default button: Enter anywhere but on a focused
-    // button means OK.
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, handler);
-    return button;
-}
-
-bool CTarnvaleCivilizationEditorDlg::HideIfAutomated() {
+bool CTarnvaleCivilizationEditorDlg::MayClose() {
     if (!m_pAutoProxy.isNull()) {
         hide();
         return false;
@@ -207,20 +221,21 @@ bool CTarnvaleCivilizationEditorDlg::HideIfAutomated() {
 }
 
 void CTarnvaleCivilizationEditorDlg::OnOK() {
-    if (HideIfAutomated()) {
+    if (MayClose()) {
         QDialog::accept();
     }
 }
 
 void CTarnvaleCivilizationEditorDlg::OnCancel() {
-    if (HideIfAutomated()) {
+    if (MayClose()) {
         QDialog::reject();
     }
 }
 
+// Asks once: OnCancel would ask again, so the dialog's own reject closes.
 void CTarnvaleCivilizationEditorDlg::OnClose() {
-    if (HideIfAutomated()) {
-        OnCancel();
+    if (MayClose()) {
+        QDialog::reject();
     }
 }
 
@@ -265,17 +280,6 @@ void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool CTarnvaleCivilizationEditorDlg::eventFilter(QObject* watched, QEvent* event) {
-    // Only the left button's double-click buys or gives back, as in the
-    // platform's own lists; no other button spends points by accident.
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton &&
-        (watched == m_listAvail->viewport() || watched == m_listChosen->viewport())) {
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void CTarnvaleCivilizationEditorDlg::mouseMoveEvent(QMouseEvent* event) {
     // A drag with the left button alone, anywhere on the picture, moves the
     // window, as a caption bar would.
@@ -287,7 +291,7 @@ void CTarnvaleCivilizationEditorDlg::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CTarnvaleCivilizationEditorDlg::contextMenuEvent(QContextMenuEvent* event) {
-    ShowSystemMenu(event->globalPos());
+    m_menu->Show(event->globalPos());
 }
 
 bool CTarnvaleCivilizationEditorDlg::nativeEvent(const QByteArray& eventType, void* message,

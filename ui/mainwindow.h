@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalog/civilization.h"
-#include "gamefolder/lookup.h"
 #include "ui/civdocument.h"
 
 #include <QDialog>
@@ -9,33 +8,34 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
-class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMimeData;
-class QPushButton;
 class QUrl;
 class QUndoStack;
+class QMimeData;
 
 namespace civ {
 
-struct CivFolderListing;
+class CCatalogView;
+class CChosenView;
 class CGameFolder;
+class CGameFolderView;
+class CNameView;
 class CPictureFace;
+class CPointsView;
+class CQuickOpenMenu;
 class CTarnvaleCivilizationEditorDlgAutoProxy;
+class CWindowActions;
+class CWindowMenu;
+struct CivContent;
 
 // The editor's only window: a frameless dialog whose face is one picture,
-// with the real controls at the template's positions over it. It is a view of
-// a CCivDocument: handlers read the selection from the widgets and ask the
-// document (or the file layer), and the document's Changed signal drives
-// the one refresh of the widgets (Refresh).
+// with the real controls at the template's positions over it. It composes
+// small views of a CCivDocument (the catalog, the chosen list, the points,
+// the name, the game folder, the context menu), each showing the document
+// again on its Changed; the handlers here read the selection from the views
+// and ask the document or the file layer. It keeps the closing rules.
 class CTarnvaleCivilizationEditorDlg : public QDialog {
     Q_OBJECT
 public:
@@ -60,21 +60,24 @@ public:
 
     // True when the window may close; with an automation client holding the
     // program it hides the window instead and answers false.
-    bool HideIfAutomated();
+    bool MayClose();
 
     // Opens a .civ file as if chosen in the open dialog.
     void LoadCivFile(const QString& path);
-    // Replaces the civilization with the one given (the name, then the ids
-    // applied in catalog order, each once), as Open does. `stepText` names
-    // the change for the user ("Open Rome.civ", "Paste").
+    // The same for a file read already (the Open Civilization menu's).
+    void OpenCivContent(const QString& path, const CivContent& content);
+    // Replaces the civilization with the one given, as one step named
+    // `stepText` ("Open Rome.civ", "Paste", "Restore Unsaved Rome").
+    void ReplaceCivilization(const QString& stepText, const CCivilization& civ,
+                             const QString& name);
+    // The same from the ids a file lists (applied in catalog order, each once).
     void ApplyOpenedCivilization(const QString& stepText, const QString& name,
                                  const std::vector<std::int32_t>& ids);
 
     const CCivilization& Civilization() const { return m_pDocument->Civilization(); }
-    // The game folder (mainwindow_gamefolder.cpp). Both wait for the lookup
-    // where it still runs; CivFolder() is empty when the game was not found.
-    const QString& CivFolder();
-    const std::vector<gamefolder::GameInstallation>& GameInstallations();
+    // The civilizations folder in use, once the lookup has answered (it waits
+    // for it); empty when the game was not found.
+    QString CivFolder();
 
     // The history of the civilization: each change is one step; Save and
     // Open mark the state the files hold.
@@ -91,8 +94,9 @@ public:
         m_pAutoProxy = std::move(proxy);
     }
 
-private:
-    QPointer<CTarnvaleCivilizationEditorDlgAutoProxy> m_pAutoProxy;
+public slots:
+    void accept() override;
+    void reject() override;
 
 protected:
     // Seams for the tests: what would be shown to the user.
@@ -108,7 +112,6 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // A .civ file or a civilization's text dropped onto the window.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -118,78 +121,29 @@ protected:
     // The About entry of the native system menu (ui/systemmenu.h).
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
-public slots:
-    void accept() override;
-    void reject() override;
-
 private:
-    void CreateControls();
-    QPushButton* PlaceButton(QPushButton* button, int id,
-                             void (CTarnvaleCivilizationEditorDlg::*handler)());
-    // The one refresh: the lists, the points, the category view and the name
-    // field as the document has them.
-    void Refresh();
-    void RebuildChosenList();
-    void ShowPoints();
-    void ShowName();
-    void LoadCivFolder();
-
-    // The window's commands, each defined once with its keys; the keys and
-    // the context menu are built from them (mainwindow_actions.cpp).
-    void CreateActions();
-    void ShowSystemMenu(const QPoint& globalPos);
-    void ShowSystemMenuAtFocus();
-    // The context menu's groups of the editor's own commands, each ending
-    // with a separator when it adds anything.
-    void AddHistoryEntries(QMenu& menu);
-    void AddClipboardEntries(QMenu& menu);
-    void AddGameFolderEntries(QMenu& menu);
-    void FillGameFolderMenu(QMenu& sub);
-
-    // Open Civilization and Recent Files (mainwindow_quickopen.cpp).
-    void AddQuickOpenEntries(QMenu& menu);
-    void FillOpenCivilizationMenu(QMenu& menu);
-    void ShowCivFolderListing(QMenu& menu, const QString& folder, const CivFolderListing& listing);
-    void FillRecentFilesMenu(QMenu& menu);
-    QAction* m_actionUndo = nullptr;
-    QAction* m_actionRedo = nullptr;
-    QAction* m_actionCopyText = nullptr;
-    QAction* m_actionPaste = nullptr;
-
-    // The prices in words: tooltips, screen-reader texts and the value
-    // boxes (mainwindow_catalog.cpp).
-    void SetUpPriceHelp();
-
-    // Copy, paste and drop (mainwindow_clipboard.cpp).
-    void SetUpDrops();
+    void CreateControlsAndViews();
+    void StartGameFolderSearch();
     void ApplyCivilizationData(const QMimeData& data, const QString& nothingFound);
-
-    // The unsaved civilization kept when the window closes, and offered back.
-    void KeepUnsavedWork();
-    void ReplaceCivilization(const QString& stepText, const CCivilization& civ,
-                             const QString& name);
-
-    CCivDocument* m_pDocument = nullptr;
-
-    QComboBox* m_comboCategory = nullptr;
-    QListWidget* m_listAvail = nullptr;
-    QLineEdit* m_editCivName = nullptr;
-    QListWidget* m_listAvailCost = nullptr;
-    QListWidget* m_listPoints = nullptr;
-    QListWidget* m_listIncrement = nullptr;
-    QListWidget* m_listChosen = nullptr;
-    CPictureFace* m_staticBackground = nullptr;
-
-    int m_nCategory = 0;  // the drop-down's index, a row of kCategoryLabels
-    QString m_strCivName; // the name field's text, taken when saving
-
-    // The game folder (mainwindow_gamefolder.cpp): m_gameFolder looks for it
-    // on a worker; Save, Open and the menu ask it, waiting for its answer.
+    // The game folder's commands (mainwindow_gamefolder.cpp).
     void ChooseGameFolder(const QString& folder);
     void OnOtherGameFolder();
     void OnShowCivFolder();
-    void RefreshSaveToolTip();
+    // The unsaved civilization kept when the window closes, and offered back.
+    void KeepUnsavedWork();
+
+    QPointer<CTarnvaleCivilizationEditorDlgAutoProxy> m_pAutoProxy;
+    CCivDocument* m_pDocument = nullptr;
     CGameFolder* m_gameFolder = nullptr;
+    CPictureFace* m_staticBackground = nullptr;
+    CPointsView* m_pointsView = nullptr;
+    CCatalogView* m_catalogView = nullptr;
+    CChosenView* m_chosenView = nullptr;
+    CNameView* m_nameView = nullptr;
+    CGameFolderView* m_gameFolderView = nullptr;
+    CWindowActions* m_actions = nullptr;
+    CQuickOpenMenu* m_quickOpen = nullptr;
+    CWindowMenu* m_menu = nullptr;
 };
 
 } // namespace civ

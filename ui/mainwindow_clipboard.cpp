@@ -9,11 +9,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
-#include <functional>
 #include <memory>
 
 namespace civ {
@@ -62,50 +60,11 @@ bool AcceptAsCopy(QDropEvent* event) {
     return true;
 }
 
-// The name field takes dropped text for itself, but a dropped file is meant
-// for the window, not as its path typed into the name.
-class FileDropForwarder : public QObject {
-public:
-    FileDropForwarder(QObject* parent, std::function<void(QEvent*)> toWindow)
-        : QObject(parent), m_toWindow(std::move(toWindow)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
-            static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
-            m_toWindow(event);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(QEvent*)> m_toWindow;
-};
-
 } // namespace
-
-void CTarnvaleCivilizationEditorDlg::SetUpDrops() {
-    setAcceptDrops(true);
-    m_editCivName->installEventFilter(new FileDropForwarder(this, [this](QEvent* event) {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-            dragEnterEvent(static_cast<QDragEnterEvent*>(event));
-            break;
-        case QEvent::DragMove:
-            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
-            break;
-        default:
-            dropEvent(static_cast<QDropEvent*>(event));
-            break;
-        }
-    }));
-}
 
 void CTarnvaleCivilizationEditorDlg::OnCopyAsText() {
     QGuiApplication::clipboard()->setMimeData(
-        CivMimeData(m_pDocument->Name(), Civilization().IdsToSave()).release());
+        CivMimeData(m_pDocument->Name(), Civilization()).release());
 }
 
 void CTarnvaleCivilizationEditorDlg::OnPaste() {
@@ -139,7 +98,7 @@ void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data
     }
     // The name goes in as typed would: the field's length applies, and the
     // checks wait for Save.
-    ApplyOpenedCivilization(QStringLiteral("Paste"), civ.name, civ.ids);
+    ReplaceCivilization(QStringLiteral("Paste"), civ.civ, civ.name);
     if (civ.unrecognisedCount > 0) {
         ShowMessage(NotRecognised(civ.unrecognised, civ.unrecognisedCount), QMessageBox::Warning);
     }

@@ -5,7 +5,7 @@
 #include "civio/recovery.h"
 #include "ui/gamefolder.h"
 #include "ui/mainwindow.h"
-#include "ui/quickopen.h"
+#include "ui/recentfiles.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,21 +23,21 @@ QMessageBox::Icon IconOf(FileMessageKind kind) {
 } // namespace
 
 void CTarnvaleCivilizationEditorDlg::OnSave() {
-    m_strCivName = m_editCivName->text();
+    const QString& name = m_pDocument->Name();
     // The file goes where the tooltip says: into the folder in use once it
     // is certain. Until then, after a moment's wait, nothing is written.
-    m_gameFolder->WaitAMoment();
-    const std::filesystem::path* folder = m_gameFolder->KnownCivFolderPath();
-    if (folder == nullptr && !m_strCivName.isEmpty()) {
+    m_gameFolder->WaitBrieflyForTheAnswer();
+    const auto& folder = m_gameFolder->Answer().civFolder;
+    if (!folder && !name.isEmpty()) {
         ShowMessage(QStringLiteral("%1 was not saved: the game's civilizations folder, where "
                                    "%1.civ goes, is still being looked for. Save again in a "
                                    "moment.")
-                        .arg(m_strCivName),
+                        .arg(name),
                     QMessageBox::Information);
         return;
     }
-    const SaveAnswer answer = SaveCivFile(folder != nullptr ? *folder : std::filesystem::path(),
-                                          m_strCivName, Civilization().IdsToSave());
+    const SaveAnswer answer =
+        SaveCivFile(folder.value_or(std::filesystem::path()), name, Civilization().IdsToSave());
     if (answer.saved) {
         m_pDocument->MarkSaved();
         recentfiles::Note(answer.path);
@@ -48,9 +48,9 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
 void CTarnvaleCivilizationEditorDlg::OnOpen() {
     // Where the search is still on, the dialog starts where files are saved
     // so far; the player may go anywhere from there.
-    m_gameFolder->WaitAMoment();
-    const std::filesystem::path* folder = m_gameFolder->KnownCivFolderPath();
-    const QString path = AskOpenPath(folder != nullptr ? FromFsPath(*folder) : QString());
+    m_gameFolder->WaitBrieflyForTheAnswer();
+    const auto& folder = m_gameFolder->Answer().civFolder;
+    const QString path = AskOpenPath(folder ? FromFsPath(*folder) : QString());
     if (!path.isEmpty()) {
         LoadCivFile(path);
     }
@@ -64,11 +64,15 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& path) {
         ShowMessage(answer.message.text, IconOf(answer.message.kind));
         return;
     }
-    ApplyOpenedCivilization(
-        QStringLiteral("Open %1").arg(ShownText(QFileInfo(answer.file->path).fileName())),
-        answer.file->name, answer.file->ids);
+    OpenCivContent(answer.file->path, *answer.file);
+}
+
+void CTarnvaleCivilizationEditorDlg::OpenCivContent(const QString& path,
+                                                    const CivContent& content) {
+    ReplaceCivilization(QStringLiteral("Open %1").arg(ShownText(QFileInfo(path).fileName())),
+                        content.civ, content.name);
     m_pDocument->MarkSaved();
-    recentfiles::Note(answer.file->path);
+    recentfiles::Note(path);
 }
 
 QString CTarnvaleCivilizationEditorDlg::AskOpenPath(const QString& folder) {

@@ -1,50 +1,19 @@
-// The game folder as the window shows it: what CGameFolder found in the
-// "Game Folder" submenu and the Save face's tooltip, the player's choice of
-// another folder, and the civilizations folder in the file manager.
+// The game folder's commands: the search, the player's choice of another
+// folder, and the civilizations folder in the file manager. What was found
+// is shown by CGameFolderView.
 
 #include "civio/pathtext.h"
 #include "ui/gamefolder.h"
 #include "ui/mainwindow.h"
 #include "widgets/pictureface.h"
 
-#include <QActionGroup>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QUrl>
 
 namespace civ {
 
-namespace {
-
-// A folder for the player's eyes: the system's separators, no trailing one.
-QString ShownFolder(const QString& folder) {
-    QString shown = QDir::toNativeSeparators(folder);
-    while (shown.size() > 1 &&
-           (shown.endsWith(QLatin1Char('/')) || shown.endsWith(QLatin1Char('\\')))) {
-        shown.chop(1);
-    }
-    return shown;
-}
-
-// A menu entry shows its text as it is: "&" is no mnemonic here.
-QString MenuText(const QString& text) {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-} // namespace
-
-void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
-    if (m_gameFolder == nullptr) {
-        m_gameFolder = new CGameFolder(this);
-        connect(m_gameFolder, &CGameFolder::Changed, this,
-                &CTarnvaleCivilizationEditorDlg::RefreshSaveToolTip);
-        connect(m_editCivName, &QLineEdit::textChanged, this,
-                &CTarnvaleCivilizationEditorDlg::RefreshSaveToolTip);
-    }
+void CTarnvaleCivilizationEditorDlg::StartGameFolderSearch() {
     if (isVisible()) {
         m_gameFolder->Search();
     } else {
@@ -54,94 +23,14 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFolder() {
     }
 }
 
-const QString& CTarnvaleCivilizationEditorDlg::CivFolder() {
-    return m_gameFolder->CivFolder();
-}
-
-const std::vector<gamefolder::GameInstallation>&
-CTarnvaleCivilizationEditorDlg::GameInstallations() {
-    return m_gameFolder->Installations();
-}
-
-void CTarnvaleCivilizationEditorDlg::RefreshSaveToolTip() {
-    auto* save = findChild<QPushButton*>(QStringLiteral("button Save"));
-    if (save == nullptr) {
-        return;
-    }
-    const QString name =
-        m_editCivName->text().isEmpty() ? QStringLiteral("<name>") : m_editCivName->text();
-    QString text;
-    const std::filesystem::path* known = m_gameFolder->KnownCivFolderPath();
-    if (m_gameFolder->Searching() && known == nullptr) {
-        text = QStringLiteral("Saves %1.civ into the game's civilizations folder, which is still "
-                              "being looked for.")
-                   .arg(name);
-    } else if (known == nullptr || known->empty()) {
-        text = (m_gameFolder->CutShort()
-                    ? QStringLiteral("The game was not found before the search was cut short: "
-                                     "files are saved in %1. Choose the game folder from the "
-                                     "window's menu.")
-                    : QStringLiteral("The game was not found: files are saved in %1. Choose the "
-                                     "game folder from the window's menu."))
-                   .arg(QDir::toNativeSeparators(QDir::currentPath()));
-    } else {
-        text = QStringLiteral("Saves %1.civ into %2").arg(name, ShownFolder(FromFsPath(*known)));
-        if (!m_gameFolder->Searching() && m_gameFolder->CutShort()) {
-            text += QStringLiteral(". The search for the game was cut short, so it may be "
-                                   "installed elsewhere too.");
-        }
-    }
-    // A tooltip that looks like markup ("<name>", a folder with "<") would be
-    // read as rich text; the escaped form shows the same characters.
-    save->setToolTip(Qt::mightBeRichText(text) ? QStringLiteral("<p style='white-space:pre'>") +
-                                                     text.toHtmlEscaped() + QStringLiteral("</p>")
-                                               : text);
-    save->setAccessibleDescription(text);
-}
-
-void CTarnvaleCivilizationEditorDlg::AddGameFolderEntries(QMenu& menu) {
-    QMenu* sub = menu.addMenu(QStringLiteral("&Game Folder"));
-    sub->setObjectName(QStringLiteral("gameFolderMenu"));
-    FillGameFolderMenu(*sub);
-    // Opened before the answer, it shows at once and fills in when it comes.
-    connect(m_gameFolder, &CGameFolder::Changed, sub, [this, sub] { FillGameFolderMenu(*sub); });
-    menu.addSeparator();
-}
-
-void CTarnvaleCivilizationEditorDlg::FillGameFolderMenu(QMenu& sub) {
-    sub.clear();
-    const bool searching = m_gameFolder->Searching();
-    static const std::vector<gamefolder::GameInstallation> kNone;
-    const std::vector<gamefolder::GameInstallation>& installations =
-        searching ? kNone : GameInstallations();
-    auto* group = new QActionGroup(&sub);
-    if (searching) {
-        sub.addAction(QStringLiteral("Still looking for the game..."))->setEnabled(false);
-    } else if (installations.empty()) {
-        sub.addAction(QStringLiteral("The game was not found"))->setEnabled(false);
-    }
-    for (const gamefolder::GameInstallation& each : installations) {
-        const QString folder = FromFsPath(each.gameFolder);
-        QAction* entry = sub.addAction(MenuText(ShownFolder(folder) + QStringLiteral(" \u2014 ") +
-                                                QString::fromStdString(each.source)));
-        entry->setCheckable(true);
-        entry->setChecked(&each == &installations.front());
-        group->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, folder] { ChooseGameFolder(folder); });
-    }
-    if (!searching && m_gameFolder->CutShort()) {
-        sub.addAction(QStringLiteral("The search was cut short"))->setEnabled(false);
-    }
-    sub.addSeparator();
-    sub.addAction(QStringLiteral("&Other Folder..."), this,
-                  &CTarnvaleCivilizationEditorDlg::OnOtherGameFolder);
-    sub.addAction(QStringLiteral("&Show Civilizations Folder"), this,
-                  &CTarnvaleCivilizationEditorDlg::OnShowCivFolder)
-        ->setEnabled(!installations.empty());
+QString CTarnvaleCivilizationEditorDlg::CivFolder() {
+    m_gameFolder->WaitForTheAnswer();
+    return FromFsPath(m_gameFolder->Answer().civFolder.value_or(std::filesystem::path()));
 }
 
 void CTarnvaleCivilizationEditorDlg::OnOtherGameFolder() {
-    const std::vector<gamefolder::GameInstallation>& installations = GameInstallations();
+    m_gameFolder->WaitForTheAnswer();
+    const auto& installations = m_gameFolder->Answer().installations;
     const QString start =
         installations.empty() ? QDir::homePath() : FromFsPath(installations.front().gameFolder);
     const QString chosen = AskGameFolder(start);
@@ -180,8 +69,8 @@ void CTarnvaleCivilizationEditorDlg::ChooseGameFolder(const QString& folder) {
         break;
     }
     // At once: the menu's check, the tooltip and the next Save follow it.
-    LoadCivFolder();
-    m_gameFolder->Wait();
+    StartGameFolderSearch();
+    m_gameFolder->WaitForTheAnswer();
     if (choice.tarnvaleDirWins) {
         ShowMessage(QStringLiteral("TARNVALE_DIR names the game folder, so that folder stays in "
                                    "use. Your choice is remembered for when it is not set."),

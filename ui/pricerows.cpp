@@ -113,6 +113,12 @@ ListRow ChosenListRow(const CCivilization& civ, std::size_t index) {
     return row;
 }
 
+std::optional<std::size_t> SelectedSlotOf(const QListWidget* list) {
+    const auto selected = list->selectedItems();
+    const QVariant slot = selected.isEmpty() ? QVariant() : selected.first()->data(kSlotRole);
+    return slot.isValid() ? std::optional<std::size_t>(slot.toUInt()) : std::nullopt;
+}
+
 void SyncList(QListWidget* list, const std::vector<ListRow>& rows) {
     const QListWidgetItem* selectedItem =
         list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();

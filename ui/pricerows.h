@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class QListWidget;
@@ -44,6 +45,10 @@ ListRow AvailableRow(const CCivilization& civ, std::size_t slot);
 ListRow AvailableCostRow(const CCivilization& civ, std::size_t slot);
 // Row `row` of the chosen list.
 ListRow ChosenListRow(const CCivilization& civ, std::size_t row);
+
+// The catalog slot of the row selected in `list`; none for no selection or
+// a chosen list's header row.
+std::optional<std::size_t> SelectedSlotOf(const QListWidget* list);
 
 // Brings the list to `rows` in place: rows whose key stays keep their item,
 // so the scroll position stays and so does the selection where its row

@@ -4,7 +4,7 @@
 #include "contextmenu.h"
 #include "testenv.h"
 #include "testwindow.h"
-#include "ui/quickopen.h"
+#include "ui/recentfiles.h"
 #include "ui/settings.h"
 
 #include <QDir>

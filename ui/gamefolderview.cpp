@@ -1,0 +1,101 @@
+#include "ui/gamefolderview.h"
+
+#include "civio/pathtext.h"
+#include "ui/gamefolder.h"
+#include "ui/windowactions.h"
+
+#include <QActionGroup>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace civ {
+
+QString ShownFolder(const QString& folder) {
+    QString shown = QDir::toNativeSeparators(folder);
+    while (shown.size() > 1 &&
+           (shown.endsWith(QLatin1Char('/')) || shown.endsWith(QLatin1Char('\\')))) {
+        shown.chop(1);
+    }
+    return shown;
+}
+
+CGameFolderView::CGameFolderView(CGameFolder& gameFolder, QPushButton* save, QLineEdit* name)
+    : QObject(save), m_gameFolder(gameFolder), m_save(save), m_name(name) {
+    connect(&gameFolder, &CGameFolder::Found, this, &CGameFolderView::ShowSaveToolTip);
+    connect(name, &QLineEdit::textChanged, this, &CGameFolderView::ShowSaveToolTip);
+}
+
+void CGameFolderView::ShowSaveToolTip() {
+    const GameFolderAnswer& answer = m_gameFolder.Answer();
+    const QString name = m_name->text().isEmpty() ? QStringLiteral("<name>") : m_name->text();
+    QString text;
+    if (answer.searching && !answer.civFolder) {
+        text = QStringLiteral("Saves %1.civ into the game's civilizations folder, which is still "
+                              "being looked for.")
+                   .arg(name);
+    } else if (!answer.civFolder || answer.civFolder->empty()) {
+        text = (answer.cutShort
+                    ? QStringLiteral("The game was not found before the search was cut short: "
+                                     "files are saved in %1. Choose the game folder from the "
+                                     "window's menu.")
+                    : QStringLiteral("The game was not found: files are saved in %1. Choose the "
+                                     "game folder from the window's menu."))
+                   .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    } else {
+        text = QStringLiteral("Saves %1.civ into %2")
+                   .arg(name, ShownFolder(FromFsPath(*answer.civFolder)));
+        if (!answer.searching && answer.cutShort) {
+            text += QStringLiteral(". The search for the game was cut short, so it may be "
+                                   "installed elsewhere too.");
+        }
+    }
+    // A tooltip that looks like markup ("<name>", a folder with "<") would be
+    // read as rich text; the escaped form shows the same characters.
+    m_save->setToolTip(Qt::mightBeRichText(text) ? QStringLiteral("<p style='white-space:pre'>") +
+                                                       text.toHtmlEscaped() + QStringLiteral("</p>")
+                                                 : text);
+    m_save->setAccessibleDescription(text);
+}
+
+void CGameFolderView::AddMenuTo(QMenu& menu) {
+    QMenu* sub = menu.addMenu(QStringLiteral("&Game Folder"));
+    sub->setObjectName(QStringLiteral("gameFolderMenu"));
+    FillMenu(*sub, m_gameFolder.Answer());
+    // Opened before the answer, it shows at once and fills in when it comes.
+    connect(&m_gameFolder, &CGameFolder::Found, sub,
+            [this, sub](const GameFolderAnswer& answer) { FillMenu(*sub, answer); });
+}
+
+void CGameFolderView::FillMenu(QMenu& sub, const GameFolderAnswer& answer) {
+    sub.clear();
+    const bool searching = answer.searching;
+    auto* group = new QActionGroup(&sub);
+    if (searching) {
+        sub.addAction(QStringLiteral("Still looking for the game..."))->setEnabled(false);
+    } else if (answer.installations.empty()) {
+        sub.addAction(QStringLiteral("The game was not found"))->setEnabled(false);
+    }
+    bool first = true;
+    for (const gamefolder::GameInstallation& each :
+         searching ? decltype(answer.installations)() : answer.installations) {
+        const QString folder = FromFsPath(each.gameFolder);
+        QAction* entry = sub.addAction(MenuText(ShownFolder(folder) + QStringLiteral(" \u2014 ") +
+                                                QString::fromStdString(each.source)));
+        entry->setCheckable(true);
+        entry->setChecked(first);
+        first = false;
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, folder] { emit FolderChosen(folder); });
+    }
+    if (!searching && answer.cutShort) {
+        sub.addAction(QStringLiteral("The search was cut short"))->setEnabled(false);
+    }
+    sub.addSeparator();
+    sub.addAction(QStringLiteral("&Other Folder..."), this, &CGameFolderView::OtherFolderAsked);
+    sub.addAction(QStringLiteral("&Show Civilizations Folder"), this,
+                  &CGameFolderView::ShowFolderAsked)
+        ->setEnabled(!searching && !answer.installations.empty());
+}
+
+} // namespace civ

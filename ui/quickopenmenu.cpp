@@ -1,0 +1,137 @@
+#include "ui/quickopenmenu.h"
+
+#include "civio/civfolder.h"
+#include "civio/pathtext.h"
+#include "ui/backgroundwork.h"
+#include "ui/gamefolder.h"
+#include "ui/mainwindow.h"
+#include "ui/recentfiles.h"
+#include "ui/windowactions.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace civ {
+
+namespace {
+
+constexpr std::size_t kListedFiles = 200;
+
+// "&Rome — 87 points left": the first letter is the entry's key.
+QString EntryText(const CivContent& content) {
+    const QString text =
+        QStringLiteral("%1 \u2014 %2 points left")
+            .arg(content.name.isEmpty() ? QStringLiteral("(no name)") : ShownText(content.name))
+            .arg(content.civ.Points());
+    return QLatin1Char('&') + MenuText(text);
+}
+
+} // namespace
+
+CQuickOpenMenu::CQuickOpenMenu(CTarnvaleCivilizationEditorDlg& window, CGameFolder& gameFolder)
+    : QObject(&window), m_window(window), m_gameFolder(gameFolder) {}
+
+void CQuickOpenMenu::AddTo(QMenu& menu) {
+    QMenu* civs = menu.addMenu(QStringLiteral("&Open Civilization"));
+    civs->setObjectName(QStringLiteral("openCivilizationMenu"));
+    civs->setToolTipsVisible(true);
+    connect(civs, &QMenu::aboutToShow, this, [this, civs] { FillOpenCivilization(*civs); });
+
+    QMenu* recent = menu.addMenu(QStringLiteral("Recent &Files"));
+    recent->setObjectName(QStringLiteral("recentFilesMenu"));
+    recent->setToolTipsVisible(true);
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFiles(*recent); });
+}
+
+void CQuickOpenMenu::FillOpenCivilization(QMenu& menu) {
+    menu.clear();
+    m_gameFolder.WaitBrieflyForTheAnswer();
+    const auto& known = m_gameFolder.Answer().civFolder;
+    if (!known) {
+        // Shown at once, and filled in once the folder is known.
+        menu.addAction(QStringLiteral("Still looking for the game..."))->setEnabled(false);
+        connect(&m_gameFolder, &CGameFolder::Found, &menu,
+                [this, &menu](const GameFolderAnswer& answer) {
+                    if (answer.civFolder) {
+                        disconnect(&m_gameFolder, &CGameFolder::Found, &menu, nullptr);
+                        FillOpenCivilization(menu);
+                    }
+                });
+        return;
+    }
+    const QString folder = FromFsPath(*known);
+    auto* work = menu.findChild<CBackgroundWork*>();
+    if (work == nullptr) {
+        work = new CBackgroundWork(&menu);
+        // A listing that comes after the menu closed is dropped.
+        connect(&menu, &QMenu::aboutToHide, work, &CBackgroundWork::Drop);
+    }
+    work->RunThenCallback(
+        [path = *known](const CBackgroundWork::TellProgress&) {
+            return ListCivFolder(path, kListedFiles);
+        },
+        [this, &menu, folder](const CivFolderListing& listing) {
+            menu.clear();
+            ShowListing(menu, folder, listing);
+        });
+    if (!work->WaitFor(kListingWaitMs)) {
+        // A slow disk: the menu shows now and fills in when the folder is read.
+        menu.addAction(QStringLiteral("Reading the folder..."))->setEnabled(false);
+    }
+}
+
+void CQuickOpenMenu::ShowListing(QMenu& menu, const QString& folder,
+                                 const CivFolderListing& listing) {
+    if (listing.entries.empty()) {
+        menu.addAction(folder.isEmpty() ? QStringLiteral("The game's folder was not found")
+                                        : QStringLiteral("No civilizations in the folder"))
+            ->setEnabled(false);
+    }
+    for (const CivFolderEntry& entry : listing.entries) {
+        if (!entry.content) {
+            // Greyed, and why, for the mouse and for a screen reader.
+            QAction* damaged = menu.addAction(MenuText(QFileInfo(entry.path).fileName()));
+            damaged->setEnabled(false);
+            damaged->setToolTip(entry.problem);
+            damaged->setStatusTip(entry.problem);
+            continue;
+        }
+        // The entry opens what it shows: the file is not read again.
+        QAction* action = menu.addAction(EntryText(*entry.content), &m_window,
+                                         [this, path = entry.path, content = *entry.content] {
+                                             m_window.OpenCivContent(path, content);
+                                         });
+        action->setToolTip(ShownPath(entry.path));
+    }
+    if (listing.more) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("&More in the Folder..."), &m_window,
+                       &CTarnvaleCivilizationEditorDlg::OnOpen);
+    }
+}
+
+void CQuickOpenMenu::FillRecentFiles(QMenu& menu) {
+    menu.clear();
+    const QStringList files = recentfiles::Load();
+    if (files.isEmpty()) {
+        menu.addAction(QStringLiteral("No recent files"))->setEnabled(false);
+    }
+    int number = 0;
+    for (const QString& path : files) {
+        // "&1 /home/.../Rome.civ": the digit is the entry's key.
+        QAction* action =
+            menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(MenuText(ShownPath(path))),
+                           &m_window, [this, path] { m_window.LoadCivFile(path); });
+        if (!QFileInfo::exists(path)) {
+            action->setEnabled(false);
+            action->setToolTip(QStringLiteral("The file does not exist any more."));
+        }
+    }
+    menu.addSeparator();
+    QAction* clear =
+        menu.addAction(QStringLiteral("&Clear Recent Files"), this, [] { recentfiles::Clear(); });
+    clear->setEnabled(!files.isEmpty());
+}
+
+} // namespace civ
