@@ -1,10 +1,13 @@
 #include "ui/civmimedata.h"
 
 #include "civfile/civformat.h"
+#include "civfile/controlchars.h"
 #include "civfile/cp1252.h"
 #include "civio/civread.h"
 
+#include <QDropEvent>
 #include <QMimeData>
+#include <QStringList>
 #include <QUrl>
 
 namespace civ {
@@ -66,6 +69,62 @@ QString CivDataFile(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
     return urls.size() == 1 && urls.constFirst().isLocalFile() ? urls.constFirst().toLocalFile()
                                                                : QString();
+}
+
+namespace {
+constexpr qsizetype kListedLength = 60;
+} // namespace
+
+QString NotRecognisedText(const std::vector<civtext::TextLine>& lines, std::size_t all) {
+    const auto count = qsizetype(all);
+    QStringList shown;
+    for (qsizetype i = 0; i < qsizetype(lines.size()) && i < qsizetype(kListedUnrecognisedLines);
+         ++i) {
+        QString text = QString::fromStdString(civfile::ShowControls(lines[std::size_t(i)].text));
+        if (text.size() > kListedLength) {
+            text = text.left(kListedLength - 3) + QStringLiteral("...");
+        }
+        shown << QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    QString list = shown.join(QStringLiteral(", "));
+    if (count > qsizetype(kListedUnrecognisedLines)) {
+        list += QStringLiteral(" and %1 more").arg(count - qsizetype(kListedUnrecognisedLines));
+    }
+    return count == 1 ? QStringLiteral("1 line was not recognised: %1").arg(list)
+                      : QStringLiteral("%1 lines were not recognised: %2").arg(count).arg(list);
+}
+
+bool CanTakeCivData(const QMimeData* data) {
+    if (data == nullptr) {
+        return false;
+    }
+    if (data->hasUrls()) {
+        return !CivDataFile(*data).isEmpty(); // never several files, nor a web address
+    }
+    return data->hasFormat(kCivMimeType) || data->hasText();
+}
+
+bool AcceptAsCopy(QDropEvent* event) {
+    if (!CanTakeCivData(event->mimeData()) || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+std::shared_ptr<QMimeData> CopyOfCivData(const QMimeData& data) {
+    auto copy = std::make_shared<QMimeData>();
+    for (const QString& format : {kCivMimeType, QStringLiteral("text/plain")}) {
+        if (data.hasFormat(format)) {
+            copy->setData(format, data.data(format));
+        }
+    }
+    if (!copy->hasText() && data.hasText()) {
+        copy->setText(data.text());
+    }
+    return copy;
 }
 
 } // namespace civ

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QDropEvent;
 class QMimeData;
 
 namespace civ {
@@ -39,5 +40,20 @@ CivFromData ReadCivData(const QMimeData& data, std::size_t keepLines);
 // The one local file the data names (a drop, a file copied in a file
 // manager), or an empty string.
 QString CivDataFile(const QMimeData& data);
+
+// Of the lines a pasted text has that match nothing, the message lists
+// this many.
+inline constexpr std::size_t kListedUnrecognisedLines = 10;
+// "3 lines were not recognised: "a", "b", "c"", each line shortened.
+QString NotRecognisedText(const std::vector<civtext::TextLine>& lines, std::size_t all);
+
+// Whether the data can be a civilization: one local file, the .civ bytes or
+// a text (never several files, nor a web address).
+bool CanTakeCivData(const QMimeData* data);
+// Takes a drag or drop of such data as a copy, never a move: the source
+// keeps what was dragged. False, and the event ignored, otherwise.
+bool AcceptAsCopy(QDropEvent* event);
+// What of a drop's data a civilization is read from, kept past the drop.
+std::shared_ptr<QMimeData> CopyOfCivData(const QMimeData& data);
 
 } // namespace civ

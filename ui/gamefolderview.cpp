@@ -20,6 +20,29 @@ QString ShownFolder(const QString& folder) {
     return shown;
 }
 
+QString ChoiceProblem(const CGameFolder::Choice& choice, const QString& folder) {
+    switch (choice.outcome) {
+    case CGameFolder::ChoiceOutcome::NotText:
+        return QStringLiteral("Could not use \"%1\" as the game folder: its name is not valid "
+                              "text in the system's encoding.")
+            .arg(ShownPath(folder));
+    case CGameFolder::ChoiceOutcome::Missing:
+        return QStringLiteral("Could not use \"%1\" as the game folder: the folder does not "
+                              "exist.")
+            .arg(ShownPath(folder));
+    case CGameFolder::ChoiceOutcome::NotRemembered:
+        return QStringLiteral("The game folder is used now but cannot be remembered: there "
+                              "is no home folder to keep the settings in.");
+    case CGameFolder::ChoiceOutcome::NotStored:
+        return QStringLiteral("The game folder is used now but could not be remembered: "
+                              "the settings file \"%1\" cannot be written.")
+            .arg(ShownPath(choice.settingsFile));
+    case CGameFolder::ChoiceOutcome::Remembered:
+        break;
+    }
+    return {};
+}
+
 CGameFolderView::CGameFolderView(CGameFolder& gameFolder, QPushButton* save, QLineEdit* name)
     : QObject(save), m_gameFolder(gameFolder), m_save(save), m_name(name) {
     connect(&gameFolder, &CGameFolder::Found, this, &CGameFolderView::ShowSaveToolTip);

@@ -5,6 +5,8 @@
 // player's own choice, the civilizations folder in the file manager). Both
 // show what CGameFolder answers, as it answers.
 
+#include "ui/gamefolder.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,7 +16,6 @@ class QPushButton;
 
 namespace civ {
 
-class CGameFolder;
 struct GameFolderAnswer;
 
 class CGameFolderView : public QObject {
@@ -39,6 +40,10 @@ private:
     QPushButton* m_save;
     QLineEdit* m_name;
 };
+
+// What went wrong with the player's choice of `folder`, for a warning; empty
+// when it was taken and remembered.
+QString ChoiceProblem(const CGameFolder::Choice& choice, const QString& folder);
 
 // A folder for the player's eyes: the system's separators, no trailing one.
 QString ShownFolder(const QString& folder);

@@ -4,6 +4,7 @@
 #include "ui/appidentity.h"
 #include "ui/catalogview.h"
 #include "ui/chosenview.h"
+#include "ui/dialogcontrols.h"
 #include "ui/dialogstyle.h"
 #include "ui/gamefolder.h"
 #include "ui/gamefolderview.h"
@@ -22,7 +23,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,42 +32,6 @@
 #include <QWindow>
 
 namespace civ {
-
-namespace {
-
-QRect PxRect(int id) {
-    return ToQRect(layout::controlPx(id));
-}
-
-QString ButtonText(int id) {
-    return FromLatin1(layout::control(id).text);
-}
-
-QListWidget* MakeList(QWidget* parent, const char* name, int id) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(PxRect(id));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setUniformItemSizes(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setContextMenuPolicy(Qt::PreventContextMenu);
-    list->setFrameShape(QFrame::Box);
-    return list;
-}
-
-// A list that only shows: no selection, no keyboard focus.
-void MakeDisplayOnly(QListWidget* list) {
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // These lists are a few characters wide: a number is clipped by a pixel
-    // of padding rather than replaced by an ellipsis.
-    list->setTextElideMode(Qt::ElideNone);
-}
-
-} // namespace
 
 CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
@@ -110,97 +74,33 @@ CTarnvaleCivilizationEditorDlg::~CTarnvaleCivilizationEditorDlg() = default;
 
 void CTarnvaleCivilizationEditorDlg::CreateControlsAndViews() {
     using Dlg = CTarnvaleCivilizationEditorDlg;
-    // Created in the template's order, which is also the tab order.
-    auto* category = new QComboBox(this);
-    category->setObjectName(QStringLiteral("m_comboCategory"));
-    for (std::string_view label : kCategoryLabels) {
-        category->addItem(FromLatin1(label));
-    }
-    const QRect comboRect = PxRect(layout::id::kCategory);
-    // The template's height is that of the open list; closed, the drop-down
-    // is as tall as the picture's frame around it.
-    category->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
-                          layout::kComboClosedHeight);
-    category->setMaxVisibleItems(comboRect.height() / (category->fontMetrics().height() + 4));
-    category->setContextMenuPolicy(Qt::PreventContextMenu);
-    category->setFocus();
-    connect(category, &QComboBox::currentIndexChanged, this, &Dlg::OnSelchangeCategory);
-
-    QListWidget* available = MakeList(this, "m_listAvail", layout::id::kAvailList);
-    // The window has no default button: Enter anywhere but on a focused
-    // button means OK. Buttons are named after their text, for tests.
-    const auto place = [this](QPushButton* button, int id, void (Dlg::*handler)()) {
-        button->setObjectName(QStringLiteral("button ") + button->text());
-        button->setGeometry(PxRect(id));
-        button->setAutoDefault(false);
+    const DialogControls c = CreateDialogControls(this);
+    m_staticBackground = c.background;
+    connect(c.category, &QComboBox::currentIndexChanged, this, &Dlg::OnSelchangeCategory);
+    for (const auto& [button, handler] : {std::pair{c.add, &Dlg::OnAdd},
+                                          {c.remove, &Dlg::OnRemove},
+                                          {c.save, &Dlg::OnSave},
+                                          {c.ok, &Dlg::OnOK},
+                                          {c.startNew, &Dlg::OnNew},
+                                          {c.open, &Dlg::OnOpen},
+                                          {c.about, &Dlg::OnAbout}}) {
         connect(button, &QPushButton::clicked, this, handler);
-        return button;
-    };
-    const auto face = [this, &place](int id, void (Dlg::*handler)()) {
-        return place(new CFaceButton(ButtonText(id), this), id, handler);
-    };
-    face(layout::id::kAdd, &Dlg::OnAdd);
-    face(layout::id::kRemove, &Dlg::OnRemove);
-    auto* name = new QLineEdit(this);
-    name->setObjectName(QStringLiteral("m_editCivName"));
-    name->setGeometry(PxRect(layout::id::kCivName));
-    QPushButton* save = face(layout::id::kSave, &Dlg::OnSave);
-    // The painted face says "Exit"; the button keeps its template text.
-    face(layout::id::kOk, &Dlg::OnOK)->setAccessibleName(QStringLiteral("Exit"));
-    QListWidget* costs = MakeList(this, "m_listAvailCost", layout::id::kAvailCost);
-    MakeDisplayOnly(costs);
-    QListWidget* points = MakeList(this, "m_listPoints", layout::id::kPoints);
-    QListWidget* increment = MakeList(this, "m_listIncrement", layout::id::kIncrement);
-    for (QListWidget* box : {points, increment}) {
-        MakeDisplayOnly(box);
-        box->setEnabled(false);
     }
-    QListWidget* chosen = MakeList(this, "m_listChosen", layout::id::kChosenList);
-    face(layout::id::kNew, &Dlg::OnNew);
-    face(layout::id::kOpen, &Dlg::OnOpen);
-    // Never shown: the menu entry and F1 are the ways in to the About box.
-    QPushButton* about = place(new QPushButton(ButtonText(layout::id::kAbout), this),
-                               layout::id::kAbout, &Dlg::OnAbout);
-    about->setAccessibleName(about->text());
-    about->hide();
-
-    // Created last and lowered, so it lies beneath every control; the window
-    // itself takes the mouse where the picture shows.
-    m_staticBackground = new CPictureFace(this, kWindowPicture);
-    m_staticBackground->setObjectName(QStringLiteral("m_staticBackground"));
-    // The client area's part of the picture, cut at the layout's offset.
-    m_staticBackground->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
-    m_staticBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_staticBackground->lower();
 
     // The views, each showing the document again on its Changed.
-    m_pointsView = new CPointsView(*m_pDocument, points, increment);
-    m_catalogView = new CCatalogView(*m_pDocument, category, available, costs);
+    m_pointsView = new CPointsView(*m_pDocument, c.points, c.increment);
+    m_catalogView = new CCatalogView(*m_pDocument, c.category, c.available, c.costs);
     connect(m_catalogView, &CCatalogView::IncrementShown, m_pointsView,
             &CPointsView::ShowIncrement);
     connect(m_catalogView, &CCatalogView::BuyAsked, this, &Dlg::OnAdd);
-    m_chosenView = new CChosenView(*m_pDocument, chosen);
+    m_chosenView = new CChosenView(*m_pDocument, c.chosen);
     connect(m_chosenView, &CChosenView::GiveBackAsked, this, &Dlg::OnRemove);
     ShowValueBoxToolTips(this);
-    m_actions = new CWindowActions(*this, History(), available, chosen);
-    m_nameView = new CNameView(
-        *m_pDocument, name, [this] { m_menu->ShowAtFocus(); },
-        [this](QEvent* event) {
-            switch (event->type()) {
-            case QEvent::DragEnter:
-                dragEnterEvent(static_cast<QDragEnterEvent*>(event));
-                break;
-            case QEvent::DragMove:
-                dragMoveEvent(static_cast<QDragMoveEvent*>(event));
-                break;
-            default:
-                dropEvent(static_cast<QDropEvent*>(event));
-                break;
-            }
-        });
+    m_actions = new CWindowActions(*this, History(), c.available, c.chosen);
+    m_nameView = new CNameView(*m_pDocument, c.name, [this] { m_menu->ShowAtFocus(); });
 
     m_gameFolder = new CGameFolder(this);
-    m_gameFolderView = new CGameFolderView(*m_gameFolder, save, name);
+    m_gameFolderView = new CGameFolderView(*m_gameFolder, c.save, c.name);
     connect(m_gameFolderView, &CGameFolderView::FolderChosen, this, &Dlg::ChooseGameFolder);
     connect(m_gameFolderView, &CGameFolderView::OtherFolderAsked, this, &Dlg::OnOtherGameFolder);
     connect(m_gameFolderView, &CGameFolderView::ShowFolderAsked, this, &Dlg::OnShowCivFolder);

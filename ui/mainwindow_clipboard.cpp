@@ -16,52 +16,6 @@
 
 namespace civ {
 
-namespace {
-
-constexpr int kListedLines = 10;
-constexpr qsizetype kListedLength = 60;
-
-QString NotRecognised(const std::vector<civtext::TextLine>& lines, std::size_t all) {
-    const auto count = qsizetype(all);
-    QStringList shown;
-    for (qsizetype i = 0; i < qsizetype(lines.size()) && i < kListedLines; ++i) {
-        QString text = QString::fromStdString(civfile::ShowControls(lines[std::size_t(i)].text));
-        if (text.size() > kListedLength) {
-            text = text.left(kListedLength - 3) + QStringLiteral("...");
-        }
-        shown << QLatin1Char('"') + text + QLatin1Char('"');
-    }
-    QString list = shown.join(QStringLiteral(", "));
-    if (count > kListedLines) {
-        list += QStringLiteral(" and %1 more").arg(count - kListedLines);
-    }
-    return count == 1 ? QStringLiteral("1 line was not recognised: %1").arg(list)
-                      : QStringLiteral("%1 lines were not recognised: %2").arg(count).arg(list);
-}
-
-bool CanTake(const QMimeData* data) {
-    if (data == nullptr) {
-        return false;
-    }
-    if (data->hasUrls()) {
-        return !CivDataFile(*data).isEmpty(); // never several files, nor a web address
-    }
-    return data->hasFormat(kCivMimeType) || data->hasText();
-}
-
-// A copy, never a move: the source keeps what was dragged.
-bool AcceptAsCopy(QDropEvent* event) {
-    if (!CanTake(event->mimeData()) || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return false;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
-}
-
-} // namespace
-
 void CTarnvaleCivilizationEditorDlg::OnCopyAsText() {
     QGuiApplication::clipboard()->setMimeData(
         CivMimeData(m_pDocument->Name(), Civilization()).release());
@@ -85,7 +39,7 @@ void CTarnvaleCivilizationEditorDlg::OnPaste() {
 
 void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data,
                                                            const QString& nothingFound) {
-    const CivFromData civ = ReadCivData(data, kListedLines);
+    const CivFromData civ = ReadCivData(data, kListedUnrecognisedLines);
     if (civ.tooLarge) {
         ShowMessage(QStringLiteral("Could not read the text: it is larger than %1 bytes.")
                         .arg(civtext::kMaxTextSize),
@@ -100,7 +54,8 @@ void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data
     // checks wait for Save.
     ReplaceCivilization(QStringLiteral("Paste"), civ.civ, civ.name);
     if (civ.unrecognisedCount > 0) {
-        ShowMessage(NotRecognised(civ.unrecognised, civ.unrecognisedCount), QMessageBox::Warning);
+        ShowMessage(NotRecognisedText(civ.unrecognised, civ.unrecognisedCount),
+                    QMessageBox::Warning);
     }
 }
 
@@ -124,15 +79,7 @@ void CTarnvaleCivilizationEditorDlg::dropEvent(QDropEvent* event) {
         QTimer::singleShot(0, this, [this, file] { LoadCivFile(file); });
         return;
     }
-    auto copy = std::make_shared<QMimeData>();
-    for (const QString& format : {kCivMimeType, QStringLiteral("text/plain")}) {
-        if (event->mimeData()->hasFormat(format)) {
-            copy->setData(format, event->mimeData()->data(format));
-        }
-    }
-    if (!copy->hasText() && event->mimeData()->hasText()) {
-        copy->setText(event->mimeData()->text());
-    }
+    std::shared_ptr<QMimeData> copy = CopyOfCivData(*event->mimeData());
     QTimer::singleShot(0, this, [this, copy] {
         ApplyCivilizationData(*copy, QStringLiteral("Nothing in the dropped text was recognised "
                                                     "as a civilization."));

@@ -4,6 +4,7 @@
 
 #include "civio/pathtext.h"
 #include "ui/gamefolder.h"
+#include "ui/gamefolderview.h"
 #include "ui/mainwindow.h"
 #include "widgets/pictureface.h"
 
@@ -41,32 +42,12 @@ void CTarnvaleCivilizationEditorDlg::OnOtherGameFolder() {
 
 void CTarnvaleCivilizationEditorDlg::ChooseGameFolder(const QString& folder) {
     const CGameFolder::Choice choice = m_gameFolder->Choose(folder);
-    switch (choice.outcome) {
-    case CGameFolder::ChoiceOutcome::NotText:
-        ShowMessage(QStringLiteral("Could not use \"%1\" as the game folder: its name is not valid "
-                                   "text in the system's encoding.")
-                        .arg(ShownPath(folder)),
-                    QMessageBox::Warning);
-        return;
-    case CGameFolder::ChoiceOutcome::Missing:
-        ShowMessage(QStringLiteral("Could not use \"%1\" as the game folder: the folder does not "
-                                   "exist.")
-                        .arg(ShownPath(folder)),
-                    QMessageBox::Warning);
-        return;
-    case CGameFolder::ChoiceOutcome::NotRemembered:
-        ShowMessage(QStringLiteral("The game folder is used now but cannot be remembered: there "
-                                   "is no home folder to keep the settings in."),
-                    QMessageBox::Warning);
-        break;
-    case CGameFolder::ChoiceOutcome::NotStored:
-        ShowMessage(QStringLiteral("The game folder is used now but could not be remembered: "
-                                   "the settings file \"%1\" cannot be written.")
-                        .arg(ShownPath(choice.settingsFile)),
-                    QMessageBox::Warning);
-        break;
-    case CGameFolder::ChoiceOutcome::Remembered:
-        break;
+    if (const QString problem = ChoiceProblem(choice, folder); !problem.isEmpty()) {
+        ShowMessage(problem, QMessageBox::Warning);
+    }
+    if (choice.outcome == CGameFolder::ChoiceOutcome::NotText ||
+        choice.outcome == CGameFolder::ChoiceOutcome::Missing) {
+        return; // not taken
     }
     // At once: the menu's check, the tooltip and the next Save follow it.
     StartGameFolderSearch();

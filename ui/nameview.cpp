@@ -12,10 +12,9 @@
 
 namespace civ {
 
-CNameView::CNameView(CCivDocument& document, QLineEdit* field, std::function<void()> showWindowMenu,
-                     std::function<void(QEvent*)> toWindow)
+CNameView::CNameView(CCivDocument& document, QLineEdit* field, std::function<void()> showWindowMenu)
     : QObject(field), m_document(document), m_field(field),
-      m_showWindowMenu(std::move(showWindowMenu)), m_toWindow(std::move(toWindow)) {
+      m_showWindowMenu(std::move(showWindowMenu)) {
     Retranslate();
     m_field->setMaxLength(civfile::kMaxNameLength);
     connect(m_field, &QLineEdit::textChanged, &document, &CCivDocument::SetTypedName);
@@ -50,7 +49,9 @@ bool CNameView::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
         // The field takes dropped text for itself, but a dropped file is
         // meant for the window, not as its path typed into the name.
-        m_toWindow(event);
+        // Straight to the window's handlers (QObject::event is public), past
+        // the filters and the propagation of drag events.
+        static_cast<QObject*>(m_field->window())->event(event);
         return true;
     }
     if (type == QEvent::ContextMenu &&

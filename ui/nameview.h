@@ -17,10 +17,8 @@ class CNameView : public QObject {
     Q_OBJECT
 public:
     // `showWindowMenu` opens the window's menu where the field asks for a
-    // context menu from the keyboard; `toWindow` hands the window a drag of
-    // files and its drop.
-    CNameView(CCivDocument& document, QLineEdit* field, std::function<void()> showWindowMenu,
-              std::function<void(QEvent*)> toWindow);
+    // context menu from the keyboard.
+    CNameView(CCivDocument& document, QLineEdit* field, std::function<void()> showWindowMenu);
 
     void ShowName();
     void Retranslate();
@@ -34,7 +32,6 @@ private:
     CCivDocument& m_document;
     QLineEdit* m_field;
     std::function<void()> m_showWindowMenu;
-    std::function<void(QEvent*)> m_toWindow;
 };
 
 } // namespace civ

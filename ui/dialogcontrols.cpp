@@ -1,0 +1,120 @@
+#include "ui/dialogcontrols.h"
+
+#include "catalog/bonuscatalog.h"
+#include "ui/appidentity.h"
+#include "ui/dialoglayout.h"
+#include "ui/dialogstyle.h"
+#include "widgets/facebutton.h"
+#include "widgets/pictureface.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace civ {
+
+namespace {
+
+QRect PxRect(int id) {
+    return ToQRect(layout::controlPx(id));
+}
+
+QString ButtonText(int id) {
+    return FromLatin1(layout::control(id).text);
+}
+
+QListWidget* MakeList(QWidget* parent, const char* name, int id) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(PxRect(id));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setContextMenuPolicy(Qt::PreventContextMenu);
+    list->setFrameShape(QFrame::Box);
+    return list;
+}
+
+// A list that only shows: no selection, no keyboard focus.
+void MakeDisplayOnly(QListWidget* list) {
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // These lists are a few characters wide: a number is clipped by a pixel
+    // of padding rather than replaced by an ellipsis.
+    list->setTextElideMode(Qt::ElideNone);
+}
+
+} // namespace
+
+DialogControls CreateDialogControls(QWidget* dialog) {
+    // Created in the template's order, which is also the tab order.
+    auto* category = new QComboBox(dialog);
+    category->setObjectName(QStringLiteral("m_comboCategory"));
+    for (std::string_view label : kCategoryLabels) {
+        category->addItem(FromLatin1(label));
+    }
+    const QRect comboRect = PxRect(layout::id::kCategory);
+    // The template's height is that of the open list; closed, the drop-down
+    // is as tall as the picture's frame around it.
+    category->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
+                          layout::kComboClosedHeight);
+    category->setMaxVisibleItems(comboRect.height() / (category->fontMetrics().height() + 4));
+    category->setContextMenuPolicy(Qt::PreventContextMenu);
+    category->setFocus();
+
+    QListWidget* available = MakeList(dialog, "m_listAvail", layout::id::kAvailList);
+    // The window has no default button: Enter anywhere but on a focused
+    // button means OK. Buttons are named after their text, for tests and
+    // for the face buttons' accessible names.
+    const auto place = [](QPushButton* button, int id) {
+        button->setObjectName(QStringLiteral("button ") + button->text());
+        button->setGeometry(PxRect(id));
+        button->setAutoDefault(false);
+        return button;
+    };
+    const auto face = [dialog, &place](int id) {
+        return place(new CFaceButton(ButtonText(id), dialog), id);
+    };
+    QPushButton* add = face(layout::id::kAdd);
+    QPushButton* remove = face(layout::id::kRemove);
+    auto* name = new QLineEdit(dialog);
+    name->setObjectName(QStringLiteral("m_editCivName"));
+    name->setGeometry(PxRect(layout::id::kCivName));
+    QPushButton* save = face(layout::id::kSave);
+    QPushButton* ok = face(layout::id::kOk);
+    // The painted face says "Exit"; the button keeps its template text.
+    ok->setAccessibleName(QStringLiteral("Exit"));
+    QListWidget* costs = MakeList(dialog, "m_listAvailCost", layout::id::kAvailCost);
+    MakeDisplayOnly(costs);
+    QListWidget* points = MakeList(dialog, "m_listPoints", layout::id::kPoints);
+    QListWidget* increment = MakeList(dialog, "m_listIncrement", layout::id::kIncrement);
+    for (QListWidget* box : {points, increment}) {
+        MakeDisplayOnly(box);
+        box->setEnabled(false);
+    }
+    QListWidget* chosen = MakeList(dialog, "m_listChosen", layout::id::kChosenList);
+    QPushButton* startNew = face(layout::id::kNew);
+    QPushButton* open = face(layout::id::kOpen);
+    QPushButton* about =
+        place(new QPushButton(ButtonText(layout::id::kAbout), dialog), layout::id::kAbout);
+    about->setAccessibleName(about->text());
+    about->hide();
+
+    // Created last and lowered, so it lies beneath every control; the window
+    // itself takes the mouse where the picture shows.
+    auto* background = new CPictureFace(dialog, kWindowPicture);
+    background->setObjectName(QStringLiteral("m_staticBackground"));
+    // The client area's part of the picture, cut at the layout's offset.
+    background->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background->lower();
+
+    return {category, available, add,    remove,   name, save,  ok,        costs,
+            points,   increment, chosen, startNew, open, about, background};
+}
+
+} // namespace civ
