@@ -10,12 +10,10 @@
 #include "ui/gamefolderview.h"
 #include "ui/nameview.h"
 #include "ui/pointsview.h"
-#include "ui/quickopenmenu.h"
 #include "ui/systemmenu.h"
 #include "ui/windowactions.h"
 #include "ui/windowmenu.h"
 #include "widgets/controllook.h"
-#include "widgets/facebutton.h"
 #include "widgets/pictureface.h"
 #include "widgets/valuebox.h"
 
@@ -24,10 +22,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -77,13 +73,11 @@ void CTarnvaleCivilizationEditorDlg::CreateControlsAndViews() {
     const DialogControls c = CreateDialogControls(this);
     m_staticBackground = c.background;
     connect(c.category, &QComboBox::currentIndexChanged, this, &Dlg::OnSelchangeCategory);
-    for (const auto& [button, handler] : {std::pair{c.add, &Dlg::OnAdd},
-                                          {c.remove, &Dlg::OnRemove},
-                                          {c.save, &Dlg::OnSave},
-                                          {c.ok, &Dlg::OnOK},
-                                          {c.startNew, &Dlg::OnNew},
-                                          {c.open, &Dlg::OnOpen},
-                                          {c.about, &Dlg::OnAbout}}) {
+    const std::pair<QPushButton*, void (Dlg::*)()> faces[] = {
+        {c.add, &Dlg::OnAdd},    {c.remove, &Dlg::OnRemove}, {c.save, &Dlg::OnSave},
+        {c.ok, &Dlg::OnOK},      {c.startNew, &Dlg::OnNew},  {c.open, &Dlg::OnOpen},
+        {c.about, &Dlg::OnAbout}};
+    for (const auto& [button, handler] : faces) {
         connect(button, &QPushButton::clicked, this, handler);
     }
 
@@ -104,8 +98,7 @@ void CTarnvaleCivilizationEditorDlg::CreateControlsAndViews() {
     connect(m_gameFolderView, &CGameFolderView::FolderChosen, this, &Dlg::ChooseGameFolder);
     connect(m_gameFolderView, &CGameFolderView::OtherFolderAsked, this, &Dlg::OnOtherGameFolder);
     connect(m_gameFolderView, &CGameFolderView::ShowFolderAsked, this, &Dlg::OnShowCivFolder);
-    m_quickOpen = new CQuickOpenMenu(*this, *m_gameFolder);
-    m_menu = new CWindowMenu(*this, *m_actions, *m_quickOpen, *m_gameFolderView);
+    m_menu = new CWindowMenu(*this, *m_actions, *m_gameFolder, *m_gameFolderView);
     connect(m_menu, &CWindowMenu::MoveAsked, this, &Dlg::BeginSystemMove);
     connect(m_menu, &CWindowMenu::AboutAsked, this, &Dlg::ShowAboutBox);
     connect(m_actions, &CWindowActions::WindowMenuAsked, m_menu, &CWindowMenu::ShowAtFocus);

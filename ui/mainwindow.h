@@ -24,7 +24,6 @@ class CGameFolderView;
 class CNameView;
 class CPictureFace;
 class CPointsView;
-class CQuickOpenMenu;
 class CTarnvaleCivilizationEditorDlgAutoProxy;
 class CWindowActions;
 class CWindowMenu;
@@ -69,7 +68,9 @@ public:
     // Replaces the civilization with the one given, as one step named
     // `stepText` ("Open Rome.civ", "Paste", "Restore Unsaved Rome").
     void ReplaceCivilization(const QString& stepText, const CCivilization& civ,
-                             const QString& name);
+                             const QString& name) {
+        m_pDocument->Replace(stepText, civ, name);
+    }
     // The same from the ids a file lists (applied in catalog order, each once).
     void ApplyOpenedCivilization(const QString& stepText, const QString& name,
                                  const std::vector<std::int32_t>& ids);
@@ -142,7 +143,6 @@ private:
     CNameView* m_nameView = nullptr;
     CGameFolderView* m_gameFolderView = nullptr;
     CWindowActions* m_actions = nullptr;
-    CQuickOpenMenu* m_quickOpen = nullptr;
     CWindowMenu* m_menu = nullptr;
 };
 

@@ -36,18 +36,12 @@ void CTarnvaleCivilizationEditorDlg::OnNew() {
     m_pDocument->StartNew();
 }
 
-void CTarnvaleCivilizationEditorDlg::ReplaceCivilization(const QString& stepText,
-                                                         const CCivilization& civ,
-                                                         const QString& name) {
-    m_pDocument->Replace(stepText, civ, name);
-}
-
 void CTarnvaleCivilizationEditorDlg::ApplyOpenedCivilization(const QString& stepText,
                                                              const QString& name,
                                                              const std::vector<std::int32_t>& ids) {
     CCivilization opened; // afresh, then the ids in catalog order, each once
     opened.ApplyFileIds(ids);
-    ReplaceCivilization(stepText, opened, name);
+    m_pDocument->Replace(stepText, opened, name);
 }
 
 } // namespace civ

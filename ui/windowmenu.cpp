@@ -14,9 +14,9 @@
 namespace civ {
 
 CWindowMenu::CWindowMenu(CTarnvaleCivilizationEditorDlg& window, const CWindowActions& actions,
-                         CQuickOpenMenu& quickOpen, CGameFolderView& gameFolder)
-    : QObject(&window), m_window(window), m_actions(actions), m_quickOpen(quickOpen),
-      m_gameFolder(gameFolder) {}
+                         CGameFolder& gameFolder, CGameFolderView& gameFolderView)
+    : QObject(&window), m_window(window), m_actions(actions),
+      m_quickOpen(new CQuickOpenMenu(window, gameFolder)), m_gameFolder(gameFolderView) {}
 
 void CWindowMenu::ShowAtFocus() {
     const QWidget* at = m_window.focusWidget() != nullptr ? m_window.focusWidget() : &m_window;
@@ -34,7 +34,7 @@ void CWindowMenu::Show(const QPoint& globalPos) {
     AddHistoryEntries(menu);
     menu.addAction(m_actions.CopyAsText());
     menu.addAction(m_actions.Paste());
-    m_quickOpen.AddTo(menu);
+    m_quickOpen->AddTo(menu);
     menu.addSeparator();
     m_gameFolder.AddMenuTo(menu);
     menu.addSeparator();

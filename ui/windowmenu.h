@@ -15,13 +15,14 @@ namespace civ {
 class CTarnvaleCivilizationEditorDlg;
 class CWindowActions;
 class CQuickOpenMenu;
+class CGameFolder;
 class CGameFolderView;
 
 class CWindowMenu : public QObject {
     Q_OBJECT
 public:
     CWindowMenu(CTarnvaleCivilizationEditorDlg& window, const CWindowActions& actions,
-                CQuickOpenMenu& quickOpen, CGameFolderView& gameFolder);
+                CGameFolder& gameFolder, CGameFolderView& gameFolderView);
 
     void Show(const QPoint& globalPos);
     // At the control being worked in.
@@ -38,7 +39,7 @@ private:
 
     CTarnvaleCivilizationEditorDlg& m_window;
     const CWindowActions& m_actions;
-    CQuickOpenMenu& m_quickOpen;
+    CQuickOpenMenu* m_quickOpen; // Open Civilization and Recent Files
     CGameFolderView& m_gameFolder;
 };
 
