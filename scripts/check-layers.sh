@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the layers include only what lies below them (the arrows of
 # docs/architecture.md): a project include of a layer not listed for the
-# including folder fails, with the file and the line.
+# including folder fails, with the file and the line. And civilizations are
+# read in civio/ alone: outside civfile/ and civio/ nothing decodes .civ
+# bytes, and the window (ui/, widgets/) reads no file itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,8 +35,22 @@ for layer in "${!allowed[@]}"; do
       echo "check-layers: $file:$line: $layer/ includes $included/, above it or beside it" >&2
       failed=1
     fi
-  done < <(git grep -n -E '^\s*#\s*include "[^"]+/[^"]+"' -- "$layer/*.cpp" "$layer/*.h" || true)
+  done < <(git grep --untracked -n -E '^\s*#\s*include "[^"]+/[^"]+"' -- "$layer/*.cpp" "$layer/*.h" || true)
 done
+# reader LAYERS PATTERN WHAT: a hit of PATTERN in LAYERS fails, naming the file.
+reader() {
+  local layers=$1 pattern=$2 what=$3 specs=() layer
+  for layer in $layers; do
+    [[ -d $layer ]] && specs+=("$layer/*.cpp" "$layer/*.h")
+  done
+  ((${#specs[@]})) || return 0
+  while IFS= read -r hit; do
+    echo "check-layers: ${hit%%:*}:$(cut -d: -f2 <<<"$hit"): $what; read through civio/civread.h" >&2
+    failed=1
+  done < <(git grep --untracked -n -E "$pattern" -- "${specs[@]}" || true)
+}
+reader "catalog gamefolder civtext widgets ui app tools" '\bDecodeCivFile\b' "decodes .civ bytes"
+reader "widgets ui" '\b(ReadRegularFile|QFile|ifstream|fopen)\b' "reads a file for the window"
 if ((failed)); then
   exit 1
 fi
