@@ -3,7 +3,7 @@
 // The recovery file: the civilization that was on screen when the window
 // closed with unsaved changes, so the next start can offer it back.
 //
-// A few UTF-8 text lines (the layout is described in docs/architecture.md):
+// A few UTF-8 text lines:
 //
 //   Tarnvale Civilization Editor unsaved civilization 1
 //   name Rome                      (percent-encoded)
