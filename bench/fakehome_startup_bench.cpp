@@ -71,7 +71,7 @@ int OneStart(int argc, char** argv, int holdMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const double frame = MonotonicMs();
-    const bool found = !window.CivFolder().isEmpty();
+    const bool found = !window.WaitForCivFolder().isEmpty();
     const double answer = MonotonicMs();
     long resident = 0;
     if (holdMs > 0) {

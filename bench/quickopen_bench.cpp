@@ -69,7 +69,7 @@ void BM_ShowMenu(benchmark::State& state) {
     qputenv("TARNVALE_DIR", game->path().toLocal8Bit());
     Window w;
     w.show();
-    w.CivFolder(); // the lookup is not what is measured
+    w.WaitForCivFolder(); // the lookup is not what is measured
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         WithMenuOpen(w, [](QMenu& menu) { menu.repaint(); });
@@ -85,7 +85,7 @@ void BM_ShowOpenCivilization(benchmark::State& state) {
     qputenv("TARNVALE_DIR", game->path().toLocal8Bit());
     Window w;
     w.show();
-    w.CivFolder();
+    w.WaitForCivFolder();
     for (auto _ : state) {
         state.SetIterationTime(WithMenuOpen(w, [](QMenu& menu) {
             auto* sub = menu.findChild<QMenu*>(QStringLiteral("openCivilizationMenu"));

@@ -76,9 +76,9 @@ public:
                                  const std::vector<std::int32_t>& ids);
 
     const CCivilization& Civilization() const { return m_pDocument->Civilization(); }
-    // The civilizations folder in use, once the lookup has answered (it waits
-    // for it); empty when the game was not found.
-    QString CivFolder();
+    // Waits for the lookup's whole answer (it keeps to its own budget), then
+    // names the civilizations folder in use; empty when the game was not found.
+    QString WaitForCivFolder();
 
     // The history of the civilization: each change is one step; Save and
     // Open mark the state the files hold.

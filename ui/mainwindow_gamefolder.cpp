@@ -24,7 +24,7 @@ void CTarnvaleCivilizationEditorDlg::StartGameFolderSearch() {
     }
 }
 
-QString CTarnvaleCivilizationEditorDlg::CivFolder() {
+QString CTarnvaleCivilizationEditorDlg::WaitForCivFolder() {
     m_gameFolder->WaitForTheAnswer();
     return FromFsPath(m_gameFolder->Answer().civFolder.value_or(std::filesystem::path()));
 }
@@ -60,7 +60,7 @@ void CTarnvaleCivilizationEditorDlg::ChooseGameFolder(const QString& folder) {
 }
 
 void CTarnvaleCivilizationEditorDlg::OnShowCivFolder() {
-    const QString civFolder = CivFolder();
+    const QString civFolder = WaitForCivFolder();
     if (!QFileInfo(civFolder).isDir()) {
         ShowMessage(QStringLiteral("Could not show \"%1\": the folder does not exist.")
                         .arg(ShownPath(civFolder)),

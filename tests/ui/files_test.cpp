@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         ASSERT_TRUE(QDir().mkpath(folder));
         window = std::make_unique<TestWindow>();
-        ASSERT_EQ(window->CivFolder(), folder + QLatin1Char('/'));
+        ASSERT_EQ(window->WaitForCivFolder(), folder + QLatin1Char('/'));
     }
 
     QString File(const QString& name) const { return folder + QLatin1Char('/') + name; }
@@ -640,7 +640,7 @@ TEST(FilesInAWinePrefix, SaveWritesIntoThePrefixsCivilizationsFolder) {
     const ScopedEnv winePrefix("WINEPREFIX", prefix.toLocal8Bit());
 
     TestWindow w;
-    EXPECT_EQ(w.CivFolder(),
+    EXPECT_EQ(w.WaitForCivFolder(),
               prefix +
                   QStringLiteral("/dosdevices/c:/Games/Tarnvale/Users/default/Civilizations/"));
     TypeName(w, QStringLiteral("A"));

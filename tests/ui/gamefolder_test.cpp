@@ -117,7 +117,7 @@ QString StoredInTheRegistry(const wchar_t* name) {
 
 TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
     TestWindow w;
-    EXPECT_EQ(w.CivFolder(), QString());
+    EXPECT_EQ(w.WaitForCivFolder(), QString());
     const QString notFound = QStringLiteral("The game was not found: files are saved in ") +
                              Native(QDir::currentPath()) +
                              QStringLiteral(". Choose the game folder from the window's menu.");
@@ -131,7 +131,7 @@ TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
     w.nextGameFolder = first;
     GameFolderMenu(w, QStringLiteral("&Other Folder..."));
     EXPECT_TRUE(w.messages.empty());
-    ASSERT_EQ(w.CivFolder(), Civ(first));
+    ASSERT_EQ(w.WaitForCivFolder(), Civ(first));
     w.NameEdit()->setText(QStringLiteral("Rome"));
     EXPECT_EQ(SaveToolTip(w), QStringLiteral("Saves Rome.civ into ") +
                                   Native(first + QStringLiteral("/Users/default/Civilizations")));
@@ -147,7 +147,7 @@ TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
                                       Native(tmp.path() + QStringLiteral("/nowhere")) +
                                       QStringLiteral("\" as the game folder: the folder does not "
                                                      "exist."));
-    EXPECT_EQ(w.CivFolder(), Civ(first));
+    EXPECT_EQ(w.WaitForCivFolder(), Civ(first));
 }
 
 TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
@@ -171,7 +171,7 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
     {
         // A restart: the settings bring it back.
         TestWindow w;
-        EXPECT_EQ(w.CivFolder(), Civ(second));
+        EXPECT_EQ(w.WaitForCivFolder(), Civ(second));
         EXPECT_EQ(SaveToolTip(w),
                   QStringLiteral("Saves <name>.civ into ") +
                       Native(second + QStringLiteral("/Users/default/Civilizations")));
@@ -192,11 +192,11 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
     ASSERT_TRUE(QDir(second).removeRecursively());
     {
         TestWindow w;
-        EXPECT_EQ(w.CivFolder(), QString());
+        EXPECT_EQ(w.WaitForCivFolder(), QString());
     }
     ASSERT_TRUE(QDir().mkpath(second));
     TestWindow w;
-    EXPECT_EQ(w.CivFolder(), Civ(second));
+    EXPECT_EQ(w.WaitForCivFolder(), Civ(second));
 }
 
 // Without a home the settings would land in /.config: the choice holds for
@@ -207,7 +207,7 @@ TEST_F(GameFolderTest, WithoutAHomeTheChoiceIsUsedButNotStored) {
     TestWindow w;
     w.nextGameFolder = second;
     GameFolderMenu(w, QStringLiteral("&Other Folder..."));
-    EXPECT_EQ(w.CivFolder(), Civ(second));
+    EXPECT_EQ(w.WaitForCivFolder(), Civ(second));
     ASSERT_EQ(w.messages.size(), 1U);
     EXPECT_EQ(w.messages[0].text,
               QStringLiteral("The game folder is used now but cannot be remembered: there is no "
@@ -221,7 +221,7 @@ TEST_F(GameFolderTest, TarnvaleDirStaysInUseOverAChoiceAndSaysSo) {
     TestWindow w;
     w.nextGameFolder = second;
     GameFolderMenu(w, QStringLiteral("&Other Folder..."));
-    EXPECT_EQ(w.CivFolder(), Civ(first));
+    EXPECT_EQ(w.WaitForCivFolder(), Civ(first));
     ASSERT_EQ(w.messages.size(), 1U);
     EXPECT_EQ(w.messages[0].text,
               QStringLiteral("TARNVALE_DIR names the game folder, so that folder stays in use. "
@@ -297,7 +297,7 @@ TEST_F(GameFolderTest, TheLaunchersGamesAreListedAndTheFirstIsUsed) {
     const ScopedEnv data("ProgramData", QDir::toNativeSeparators(programData).toLocal8Bit());
 
     TestWindow w;
-    w.CivFolder(); // the whole answer in: a menu opened before it fills in later
+    w.WaitForCivFolder(); // the whole answer in: a menu opened before it fills in later
     EXPECT_EQ(
         GameFolderMenu(w),
         (std::vector<MenuEntry>{
@@ -314,7 +314,7 @@ TEST_F(GameFolderTest, TheLaunchersGamesAreListedAndTheFirstIsUsed) {
 
     // Picking the other one takes it at once.
     GameFolderMenu(w, Native(first) + QStringLiteral(" \u2014 Epic Games (Tarnvale)"));
-    EXPECT_EQ(QDir::fromNativeSeparators(w.CivFolder()), Civ(first));
+    EXPECT_EQ(QDir::fromNativeSeparators(w.WaitForCivFolder()), Civ(first));
 }
 #endif
 
@@ -322,7 +322,7 @@ TEST_F(GameFolderTest, AMissingCivilizationsFolderIsNamedWhenShown) {
     ASSERT_TRUE(QDir(first + QStringLiteral("/Users")).removeRecursively());
     const ScopedEnv dir("TARNVALE_DIR", first.toLocal8Bit());
     TestWindow w;
-    w.CivFolder(); // the answer in, as soon after the window shows
+    w.WaitForCivFolder(); // the answer in, as soon after the window shows
     GameFolderMenu(w, QStringLiteral("&Show Civilizations Folder"));
     EXPECT_TRUE(w.shownFolders.isEmpty());
     ASSERT_EQ(w.messages.size(), 1U);
@@ -354,7 +354,7 @@ TEST_F(GameFolderTest, AMenuOpenedBeforeTheAnswerShowsAtOnceAndFillsIn) {
         auto* sub = menu->findChild<QMenu*>(QStringLiteral("gameFolderMenu"));
         ASSERT_NE(sub, nullptr);
         before = read(sub);
-        w.CivFolder(); // the answer comes while the menu is open
+        w.WaitForCivFolder(); // the answer comes while the menu is open
         after = read(sub);
         menu->close();
     });
