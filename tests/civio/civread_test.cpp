@@ -1,0 +1,92 @@
+// The one reader: a file and its bytes answer alike, and a folder's listing
+// is bounded, ordered and read through it.
+
+#include "civfile/civformat.h"
+#include "civio/civfolder.h"
+#include "civio/civread.h"
+#include "civio/pathtext.h"
+#include "qtprint.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace civ::test {
+namespace {
+
+QByteArray CivBytes(const char* name, const std::vector<std::int32_t>& ids) {
+    const auto bytes = civfile::EncodeCivFile(name, ids);
+    return bytes
+               ? QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()))
+               : QByteArray();
+}
+
+CivRead FromBytes(const QByteArray& bytes) {
+    return ReadCivBytes(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
+}
+
+TEST(CivRead, AFileAndItsBytesGiveTheSameAnswer) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QByteArray rome = CivBytes("Rome", {12, 3, 12});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool opens;
+    } cases[] = {
+        {"a civilization", rome, true},
+        {"nothing", QByteArray(), false},
+        {"cut short", rome.left(rome.size() - 1), false},
+        {"not one at all", QByteArray("hello, world"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tmp.filePath(QString::fromLatin1(c.name));
+        WriteFile(path, c.bytes);
+        const CivRead file = ReadCivFile(ToFsPath(path));
+        const CivRead bytes = FromBytes(c.bytes);
+        ASSERT_EQ(file.content.has_value(), c.opens);
+        ASSERT_EQ(bytes.content.has_value(), c.opens);
+        if (file.content) {
+            EXPECT_EQ(file.content->name, bytes.content->name);
+            EXPECT_EQ(file.content->ids, bytes.content->ids);
+            EXPECT_EQ(file.content->civ.IdsToSave(), bytes.content->civ.IdsToSave());
+        } else {
+            EXPECT_EQ(file.problem.decodeError, bytes.problem.decodeError);
+            EXPECT_EQ(ProblemAsSentence(file.problem), ProblemAsSentence(bytes.problem));
+            EXPECT_EQ(ProblemForScripts(file.problem), ProblemForScripts(bytes.problem));
+            EXPECT_FALSE(ProblemAsSentence(file.problem).isEmpty());
+        }
+    }
+    const CivRead missing = ReadCivFile(ToFsPath(tmp.filePath(QStringLiteral("gone.civ"))));
+    EXPECT_FALSE(missing.content);
+    EXPECT_EQ(ProblemAsSentence(missing.problem), QStringLiteral("The file does not exist."));
+}
+
+TEST(CivFolder, ListsAtMostTheCapByNameWithTheDamagedAfter) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    WriteFile(tmp.filePath(QStringLiteral("a.civ")), CivBytes("Zulu", {1}));
+    WriteFile(tmp.filePath(QStringLiteral("b.CIV")), CivBytes("Aztec", {2}));
+    WriteFile(tmp.filePath(QStringLiteral("c.civ")), QByteArray("broken"));
+    WriteFile(tmp.filePath(QStringLiteral("d.txt")), CivBytes("Not listed", {3}));
+    WriteFile(tmp.filePath(QStringLiteral("e.civ")), CivBytes("Past the cap", {4}));
+
+    const CivFolderListing listing = ListCivFolder(ToFsPath(tmp.path()), 3);
+    EXPECT_TRUE(listing.more);
+    ASSERT_EQ(listing.entries.size(), 3u);
+    ASSERT_TRUE(listing.entries[0].content && listing.entries[1].content);
+    EXPECT_EQ(listing.entries[0].content->name, QStringLiteral("Aztec"));
+    EXPECT_EQ(listing.entries[1].content->name, QStringLiteral("Zulu"));
+    EXPECT_FALSE(listing.entries[2].content);
+    EXPECT_EQ(QDir(listing.entries[2].path).dirName(), QStringLiteral("c.civ"));
+    EXPECT_FALSE(listing.entries[2].problem.isEmpty());
+
+    EXPECT_FALSE(ListCivFolder(ToFsPath(tmp.path()), 10).more);
+    EXPECT_TRUE(ListCivFolder(ToFsPath(tmp.filePath(QStringLiteral("none"))), 10).entries.empty());
+}
+
+} // namespace
+} // namespace civ::test
