@@ -16,7 +16,7 @@ namespace civ {
 CCatalogView::CCatalogView(const CCivDocument& document, QComboBox* category,
                            QListWidget* available, QListWidget* costs)
     : QObject(category), m_document(document), m_comboCategory(category), m_listAvail(available),
-      m_listAvailCost(costs) {
+      m_listAvailCost(costs), m_availViewport(available->viewport()) {
     // Screen readers on Linux name a drop-down by its value and find its
     // name in the label that points to it; the picture shows the caption,
     // so the label stays hidden.
@@ -29,7 +29,7 @@ CCatalogView::CCatalogView(const CCivDocument& document, QComboBox* category,
     connect(m_listAvail->verticalScrollBar(), &QScrollBar::valueChanged,
             m_listAvailCost->verticalScrollBar(), &QScrollBar::setValue);
     connect(m_listAvail, &QListWidget::itemDoubleClicked, this, &CCatalogView::BuyAsked);
-    m_listAvail->viewport()->installEventFilter(this);
+    m_availViewport->installEventFilter(this);
     connect(&document, &CCivDocument::Changed, this, &CCatalogView::ShowCategory);
 }
 
@@ -43,7 +43,7 @@ void CCatalogView::Retranslate() {
 bool CCatalogView::eventFilter(QObject* watched, QEvent* event) {
     // Only the left button's double-click buys, as in the platform's own
     // lists; no other button spends points by accident.
-    return watched == m_listAvail->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+    return watched == m_availViewport && event->type() == QEvent::MouseButtonDblClick &&
            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
 }
 

@@ -50,6 +50,7 @@ private:
     QComboBox* m_comboCategory;
     QListWidget* m_listAvail;
     QListWidget* m_listAvailCost;
+    QObject* m_availViewport; // kept: the filter outlives the list's destructor
     QLabel* m_caption;
     int m_nCategory = 0;
 };

@@ -10,10 +10,10 @@
 namespace civ {
 
 CChosenView::CChosenView(const CCivDocument& document, QListWidget* chosen)
-    : QObject(chosen), m_document(document), m_listChosen(chosen) {
+    : QObject(chosen), m_document(document), m_listChosen(chosen), m_viewport(chosen->viewport()) {
     Retranslate();
     connect(m_listChosen, &QListWidget::itemDoubleClicked, this, &CChosenView::OnDoubleClick);
-    m_listChosen->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(&document, &CCivDocument::Changed, this, &CChosenView::Show);
 }
 
@@ -23,7 +23,7 @@ void CChosenView::Retranslate() {
 
 bool CChosenView::eventFilter(QObject* watched, QEvent* event) {
     // Only the left button's double-click gives back.
-    return watched == m_listChosen->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+    return watched == m_viewport && event->type() == QEvent::MouseButtonDblClick &&
            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
 }
 

@@ -40,6 +40,9 @@ private:
 
     const CCivDocument& m_document;
     QListWidget* m_listChosen;
+    // Kept, not asked of the list: the filter still sees the viewport's
+    // events while the list is being destroyed.
+    QObject* m_viewport;
 };
 
 } // namespace civ
