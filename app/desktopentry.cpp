@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace civ {
@@ -134,16 +135,27 @@ QString OwnExecutable() {
     return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
 }
 
-// Whether the path can be written in a desktop entry (UTF-8, one line) and
-// read back the same: a name that is not UTF-8 was decoded with replacement
-// characters.
-bool FitsDesktopEntry(const QString& path) {
-    if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
-        return false;
+// Why the path cannot be written in a desktop entry (UTF-8, one line) and
+// run from it as it is, or empty. A name that is not UTF-8 was decoded with
+// replacement characters. A % must be written %% on the Exec line, and
+// GLib's loader looks for the program by that unexpanded word, so it would
+// drop the entry as naming a program that does not exist.
+QString WhyNotInDesktopEntry(const QString& path) {
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) ||
+        std::any_of(path.begin(), path.end(), [](QChar c) {
+            return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::ReplacementCharacter;
+        })) {
+        return QStringLiteral("the path of this program cannot be written in a desktop "
+                              "entry; move its folder to a path of plain characters: ") +
+               path;
     }
-    return std::none_of(path.begin(), path.end(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::ReplacementCharacter;
-    });
+    if (path.contains(QLatin1Char('%'))) {
+        return QStringLiteral("the path of this program holds a '%', which the desktop's "
+                              "launchers cannot run from a menu entry; move its folder to a "
+                              "path without one: ") +
+               path;
+    }
+    return {};
 }
 
 // The databases the desktop reads the file types and entries from; where
@@ -174,22 +186,136 @@ bool UpdateDatabases(const QString& program, const QString& data) {
 
 bool WriteFile(const QString& program, const QString& path, const QByteArray& contents) {
     // A second install leaves the files as they are; through the
-    // regular-file reader, so a FIFO in a file's place cannot block.
-    const civfile::FileRead existing =
-        civfile::ReadRegularFile(ToFsPath(path), std::size_t(contents.size()));
-    if (existing.status == civfile::FileReadStatus::Ok &&
-        existing.bytes == contents.toStdString()) {
-        return true;
+    // regular-file reader, so a FIFO in a file's place cannot block. A link
+    // in a file's place is replaced whatever its target holds: the file is
+    // ours, not the target's.
+    if (!QFileInfo(path).isSymLink()) {
+        const civfile::FileRead existing =
+            civfile::ReadRegularFile(ToFsPath(path), std::size_t(contents.size()));
+        if (existing.status == civfile::FileReadStatus::Ok &&
+            existing.bytes == contents.toStdString()) {
+            return true;
+        }
     }
     if (!QDir().mkpath(QFileInfo(path).path())) {
         Err(program, path + QStringLiteral(": could not be written: its folder cannot be made"));
         return false;
     }
-    const WriteOutcome written = WriteFileAtomically(path, contents);
+    // The program's rule: a fresh file renamed over the name itself, so a
+    // link, FIFO or device planted there is replaced and never written
+    // through; a folder there is left, with the reason.
+    const WriteOutcome written = WriteFileAtomically(path, contents, FileOwner::Program);
     if (!written.ok) {
         Err(program, path + QStringLiteral(": could not be written: ") + written.qtReason);
     }
     return written.ok;
+}
+
+// The value of `key` in a key file's text with the key file's escapes
+// undone, or empty.
+QString KeyValue(const QByteArray& text, QByteArrayView key) {
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith(key)) {
+            continue;
+        }
+        const QByteArray rest = line.mid(key.size()).trimmed();
+        if (!rest.startsWith('=')) {
+            continue;
+        }
+        const QString raw = QString::fromUtf8(rest.mid(1).trimmed());
+        QString value;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (raw[i] != QLatin1Char('\\') || i + 1 == raw.size()) {
+                value += raw[i];
+                continue;
+            }
+            const QChar next = raw[++i];
+            value += next == u's'   ? QChar(u' ')
+                     : next == u't' ? QChar(u'\t')
+                     : next == u'n' ? QChar(u'\n')
+                     : next == u'r' ? QChar(u'\r')
+                                    : next;
+        }
+        return value;
+    }
+    return {};
+}
+
+// The first word of an Exec value, its quotes taken off as the launchers'
+// word splitters do.
+QString FirstWord(const QString& value) {
+    QString word;
+    QChar quote;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (quote == u'\'') {
+            if (c == u'\'') {
+                quote = QChar();
+            } else {
+                word += c;
+            }
+        } else if (quote == u'"') {
+            if (c == u'"') {
+                quote = QChar();
+            } else if (c == u'\\' && i + 1 < value.size() &&
+                       QStringView(u"$`\"\\").contains(value[i + 1])) {
+                word += value[++i];
+            } else {
+                word += c;
+            }
+        } else if (c == u' ' || c == u'\t') {
+            if (!word.isEmpty()) {
+                break;
+            }
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'\\' && i + 1 < value.size()) {
+            word += value[++i];
+        } else {
+            word += c;
+        }
+    }
+    return word;
+}
+
+// The program a file of ours at `path` starts (the desktop entry's TryExec,
+// else the first word of its Exec), or empty when there is none to read.
+QString ProgramNamedBy(const QString& path, bool desktopEntry) {
+    const civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(path), 64 * 1024);
+    if (read.status != civfile::FileReadStatus::Ok) {
+        return {};
+    }
+    const QByteArray text = QByteArray::fromStdString(read.bytes);
+    if (desktopEntry) {
+        if (QString tryExec = KeyValue(text, "TryExec"); !tryExec.isEmpty()) {
+            return tryExec;
+        }
+        return FirstWord(KeyValue(text, "Exec")).replace(QStringLiteral("%%"), QStringLiteral("%"));
+    }
+    return FirstWord(KeyValue(text, "Exec"));
+}
+
+// Whether a file of ours names another copy of the editor that still
+// exists, and so stays for it: another path, not this executable's.
+bool NamesAnotherLiveCopy(const QString& named, const QString& executable) {
+    if (named.isEmpty() || named == executable) {
+        return false;
+    }
+    const QFileInfo other(named);
+    return other.exists() && other.canonicalFilePath() != QFileInfo(executable).canonicalFilePath();
+}
+
+bool RemoveFile(const QString& program, const QString& path, bool& removed) {
+    if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+        return true;
+    }
+    QFile file(path);
+    if (!file.remove()) {
+        Err(program, path + QStringLiteral(": could not be removed: ") + file.errorString());
+        return false;
+    }
+    removed = true;
+    return true;
 }
 
 } // namespace
@@ -202,24 +328,33 @@ int RunDesktopEntryCommand(DesktopEntryCommand command, const QString& program) 
         return 1;
     }
     const QString executable = OwnExecutable();
-    if (command == DesktopEntryCommand::Install && !FitsDesktopEntry(executable)) {
-        Err(program, QStringLiteral("the path of this program cannot be written in a desktop "
-                                    "entry; move its folder to a path of plain characters: ") +
-                         executable);
-        return 1;
+    if (command == DesktopEntryCommand::Install) {
+        if (const QString why = WhyNotInDesktopEntry(executable); !why.isEmpty()) {
+            Err(program, why);
+            return 1;
+        }
     }
+    // The desktop entry first, then what serves it (file type, icons).
     std::vector<OwnFile> files = OwnFiles(executable);
     for (OwnFile& f : files) {
         f.path = QDir::cleanPath(data + QLatin1Char('/') + f.path);
     }
-    if (auto activation = AutomationActivationFileFor(executable)) {
-        files.push_back({std::move(activation->path), std::move(activation->contents)});
-    }
+    const std::optional<AutomationActivationFile> activation =
+        AutomationActivationFileFor(executable);
 
-    bool ok = true;
     if (command == DesktopEntryCommand::Install) {
+        if (activation && activation->contents.isEmpty()) {
+            Err(program, QStringLiteral("the path of this program cannot be written in the "
+                                        "automation service's activation file: ") +
+                             executable);
+            return 1;
+        }
+        bool ok = true;
         for (const OwnFile& f : files) {
             ok = WriteFile(program, f.path, f.contents) && ok;
+        }
+        if (activation) {
+            ok = WriteFile(program, activation->path, activation->contents) && ok;
         }
         if (!ok) {
             return 1;
@@ -229,25 +364,44 @@ int RunDesktopEntryCommand(DesktopEntryCommand command, const QString& program) 
         return ok ? 0 : 1;
     }
 
+    // Only what names this copy, or a copy that is gone: another copy
+    // installed later keeps its entry, and the activation file names the
+    // copy started last, which may be yet another.
+    bool ok = true;
     bool removed = false;
-    for (const OwnFile& f : files) {
-        QFile file(f.path);
-        if (!QFileInfo(f.path).isFile() && !QFileInfo(f.path).isSymLink()) {
-            continue;
-        }
-        if (file.remove()) {
-            removed = true;
-        } else {
-            Err(program, f.path + QStringLiteral(": could not be removed: ") + file.errorString());
-            ok = false;
+    const QString entryNames = ProgramNamedBy(files.front().path, true);
+    const bool keepEntry = NamesAnotherLiveCopy(entryNames, executable);
+    if (!keepEntry) {
+        for (const OwnFile& f : files) {
+            ok = RemoveFile(program, f.path, removed) && ok;
         }
     }
-    if (!removed) {
+    QString activationNames;
+    bool keepActivation = false;
+    if (activation) {
+        activationNames = ProgramNamedBy(activation->path, false);
+        keepActivation = NamesAnotherLiveCopy(activationNames, executable);
+        if (!keepActivation) {
+            ok = RemoveFile(program, activation->path, removed) && ok;
+        }
+    }
+    if (removed) {
+        ok = UpdateDatabases(program, data) && ok;
+    }
+    if (keepEntry) {
+        Out(QStringLiteral("The menu entry in %1 runs another copy, %2, and is left as it is.")
+                .arg(data, ShownText(entryNames)));
+    } else if (removed) {
+        Out(QStringLiteral("The menu entry is removed from %1.").arg(data));
+    }
+    if (keepActivation) {
+        Out(QStringLiteral("The automation service's activation file %1 starts another copy, "
+                           "%2, and is left as it is.")
+                .arg(activation->path, ShownText(activationNames)));
+    }
+    if (!removed && !keepEntry && !keepActivation) {
         Out(QStringLiteral("No menu entry is installed in %1.").arg(data));
-        return ok ? 0 : 1;
     }
-    ok = UpdateDatabases(program, data) && ok;
-    Out(QStringLiteral("The menu entry is removed from %1.").arg(data));
     return ok ? 0 : 1;
 }
 

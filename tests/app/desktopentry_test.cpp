@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace civ::test {
 namespace {
@@ -31,19 +33,30 @@ class DesktopEntry : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        // Every character the Exec line must quote or escape.
-        m_folder = m_dir.filePath(QStringLiteral("Ed's \"50%\" $x\\y"));
-        m_exe = m_folder + QStringLiteral("/tarnvale-civ-editor");
+        // Every character the Exec line must quote or escape, and one the
+        // key file would read as a space.
+        m_exe = Copy(QStringLiteral("Ed's \"q\" $x\\sy"));
         m_data = m_dir.filePath(QStringLiteral("data"));
-        ASSERT_TRUE(QDir().mkpath(m_folder));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(CIV_EDITOR_EXE), m_exe));
-        ASSERT_TRUE(
-            QFile::setPermissions(m_exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_FALSE(m_exe.isEmpty());
+    }
+
+    // A copy of the editor in the folder `name` of the test's own; its path.
+    QString Copy(const QString& name) const {
+        const QString folder = m_dir.filePath(name);
+        const QString exe = folder + QStringLiteral("/tarnvale-civ-editor");
+        if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(CIV_EDITOR_EXE), exe) ||
+            !QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+            ADD_FAILURE() << "could not copy the editor into " << name.toStdString();
+            return {};
+        }
+        return exe;
     }
 
     // `env` adds to or (for an empty value) removes from the test's own
     // environment, whose data folder is m_data.
-    Outcome Run(const QStringList& arguments, const std::map<QString, QString>& env = {}) const {
+    // `other` runs another program (and its arguments) in the same way.
+    Outcome Run(const QStringList& arguments, const std::map<QString, QString>& env = {},
+                const std::pair<QString, QStringList>& other = {}) const {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
             e.remove(QString::fromLatin1(name));
@@ -56,7 +69,13 @@ protected:
         QProcess process;
         process.setProcessEnvironment(e);
         process.setWorkingDirectory(m_dir.path());
-        process.start(m_exe, arguments);
+        // A program that gives up with no display leaves no core file.
+        process.setChildProcessModifier([] {
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_CORE, &none);
+        });
+        other.first.isEmpty() ? process.start(m_exe, arguments)
+                              : process.start(other.first, other.second);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 process.readAllStandardOutput(), process.readAllStandardError()};
@@ -75,7 +94,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QString m_folder, m_exe, m_data;
+    QString m_exe, m_data;
 };
 
 TEST_F(DesktopEntry, InstallsOnceRemovesWhole) {
@@ -97,9 +116,9 @@ TEST_F(DesktopEntry, InstallsOnceRemovesWhole) {
     for (const QByteArray& line :
          ReadAll(CIV_RES_DIR "/org.tarnvale.CivEditor.desktop").split('\n')) {
         if (line.startsWith("Exec=")) {
-            expected += "TryExec=" + folder + "/Ed's \"50%\" $x\\\\y/tarnvale-civ-editor\n";
+            expected += "TryExec=" + folder + "/Ed's \"q\" $x\\\\sy/tarnvale-civ-editor\n";
             expected += "Exec=\"" + folder +
-                        "/Ed's \\\\\"50%%\\\\\" \\\\$x\\\\\\\\y/tarnvale-civ-editor\" %f\n";
+                        "/Ed's \\\\\"q\\\\\" \\\\$x\\\\\\\\sy/tarnvale-civ-editor\" %f\n";
         } else if (!line.isEmpty()) {
             expected += line + '\n';
         }
@@ -112,6 +131,13 @@ TEST_F(DesktopEntry, InstallsOnceRemovesWhole) {
         validate.start(validator, {entryPath});
         ASSERT_TRUE(validate.waitForFinished(60000));
         EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
+    }
+    // GLib's launcher loads it and starts the program it names (which,
+    // without a display, gives up at once).
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (!gio.isEmpty()) {
+        const Outcome launch = Run({}, {}, {gio, {"launch", entryPath}});
+        EXPECT_EQ(launch.exitCode, 0) << launch.err.toStdString();
     }
 
     // The icons and the file type as the package installs them, and the
@@ -202,20 +228,136 @@ TEST_F(DesktopEntry, WithoutToolsDefaultFolderOrRefused) {
         QDir(home).removeRecursively();
     }
 
-    // A line break cannot stand in a desktop entry: nothing is written.
-    const QString broken = m_dir.filePath(QStringLiteral("line\nbreak"));
-    ASSERT_TRUE(QDir().mkpath(broken));
-    ASSERT_TRUE(QFile::rename(m_exe, broken + QStringLiteral("/tarnvale-civ-editor")));
-    m_exe = broken + QStringLiteral("/tarnvale-civ-editor");
-    const Outcome run = Run({"--install-desktop-entry"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.toStdString(),
-              (e +
-               "the path of this program cannot be written in a desktop entry; move its "
-               "folder to a path of plain characters: " +
-               m_exe + "\n")
+    // What a desktop entry cannot carry, or GLib's loader would not load (a
+    // %, written %% on the Exec line, is looked for unexpanded): refused,
+    // nothing written.
+    const std::vector<std::pair<QString, QString>> refused = {
+        {"line\nbreak", "cannot be written in a desktop entry; move its folder to a path of "
+                        "plain characters: "},
+        {"100% mods", "holds a '%', which the desktop's launchers cannot run from a menu "
+                      "entry; move its folder to a path without one: "},
+    };
+    for (const auto& [name, why] : refused) {
+        const QString exe = Copy(name);
+        const Outcome run = Run({}, {}, {exe, {"--install-desktop-entry"}});
+        EXPECT_EQ(run.exitCode, 1) << name.toStdString();
+        EXPECT_EQ(run.err.toStdString(),
+                  (e + "the path of this program " + why + exe + "\n").toStdString());
+        EXPECT_FALSE(QDir(m_data).exists()) << name.toStdString();
+    }
+}
+
+// The files are the program's own: whatever was planted in a file's place
+// (a link to the player's shell start-up file, a FIFO) is replaced by the
+// file, and the link's target is never touched; a folder there is left
+// alone, with the reason.
+TEST_F(DesktopEntry, ReplacesWhatIsPlantedInItsFilesPlaces) {
+    const QString bashrc = m_dir.filePath(QStringLiteral("home/.bashrc"));
+    const QByteArray shell = "export PATH\n";
+    const QString service = QStringLiteral("dbus-1/services/") +
+                            QLatin1String(CAutomationFactory::kServiceName) +
+                            QStringLiteral(".service");
+    enum class Planted { Link, Fifo, Folder };
+    const std::vector<std::pair<QString, Planted>> cases = {
+        {"applications/org.tarnvale.CivEditor.desktop", Planted::Link},
+        {"mime/packages/org.tarnvale.CivEditor.xml", Planted::Link},
+        {"icons/hicolor/48x48/apps/org.tarnvale.CivEditor.png", Planted::Link},
+        {service, Planted::Link},
+        {"applications/org.tarnvale.CivEditor.desktop", Planted::Fifo},
+        {service, Planted::Fifo},
+        {"applications/org.tarnvale.CivEditor.desktop", Planted::Folder},
+        {service, Planted::Folder},
+    };
+    for (const auto& [file, planted] : cases) {
+        SCOPED_TRACE(file.toStdString() + " " + std::to_string(int(planted)));
+        QDir(m_data).removeRecursively();
+        const QString path = m_data + '/' + file;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(bashrc).path()));
+        QFile target(bashrc);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        target.write(shell);
+        target.close();
+        switch (planted) {
+        case Planted::Link:
+            ASSERT_TRUE(QFile::link(bashrc, path));
+            break;
+        case Planted::Fifo:
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            break;
+        case Planted::Folder:
+            ASSERT_TRUE(QDir().mkpath(path + "/the player's"));
+            break;
+        }
+        const Outcome run = Run({"--install-desktop-entry"});
+        EXPECT_EQ(ReadAll(bashrc), shell);
+        if (planted == Planted::Folder) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(run.err.contains(
+                (path + ": could not be written: a folder stands in its place\n").toUtf8()))
+                << run.err.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(path + "/the player's"));
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QFileInfo written(path);
+        EXPECT_TRUE(written.isFile() && !written.isSymLink());
+        EXPECT_NE(ReadAll(path), shell);
+    }
+}
+
+// Two copies installed in turn: the menu entry names the later one, and
+// the activation file the copy started last. Uninstalling from the other
+// copy leaves what names a copy that still exists, and takes what names a
+// copy that is gone.
+TEST_F(DesktopEntry, UninstallLeavesAnotherLiveCopysFiles) {
+    const QString later = Copy(QStringLiteral("later copy"));
+    ASSERT_FALSE(later.isEmpty());
+    const auto runLater = [&](const QString& exe, const QString& command) {
+        return Run({}, {}, {exe, {command}});
+    };
+    const QString service = m_data + QStringLiteral("/dbus-1/services/") +
+                            QLatin1String(CAutomationFactory::kServiceName) +
+                            QStringLiteral(".service");
+    const QString entry = m_data + QStringLiteral("/applications/org.tarnvale.CivEditor.desktop");
+
+    ASSERT_EQ(Run({"--install-desktop-entry"}).exitCode, 0);
+    ASSERT_EQ(runLater(later, "--install-desktop-entry").exitCode, 0);
+    const std::map<QString, QByteArray> installed = Files(m_data);
+    const Outcome kept = Run({"--uninstall-desktop-entry"});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_TRUE(Files(m_data) == installed) << "another copy's files were touched";
+    EXPECT_EQ(kept.out.toStdString(),
+              QStringLiteral("The menu entry in %1 runs another copy, %2, and is left as it "
+                             "is.\nThe automation service's activation file %3 starts another "
+                             "copy, %2, and is left as it is.\n")
+                  .arg(m_data, later, service)
                   .toStdString());
-    EXPECT_FALSE(QDir(m_data).exists());
+
+    // The first copy installs again and the later one is started since: the
+    // entry is the first's, the activation file the later's.
+    const QByteArray laterService = ReadAll(service);
+    ASSERT_EQ(Run({"--install-desktop-entry"}).exitCode, 0);
+    QFile file(service);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(laterService);
+    file.close();
+    const Outcome mixed = Run({"--uninstall-desktop-entry"});
+    EXPECT_EQ(mixed.exitCode, 0) << mixed.err.toStdString();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_FALSE(QFile::exists(m_data + "/mime/packages/org.tarnvale.CivEditor.xml"));
+    EXPECT_EQ(ReadAll(service), laterService);
+
+    // Once the later copy is gone, what names it goes too.
+    ASSERT_EQ(runLater(later, "--install-desktop-entry").exitCode, 0);
+    ASSERT_TRUE(QDir(QFileInfo(later).path()).removeRecursively());
+    const Outcome stale = Run({"--uninstall-desktop-entry"});
+    EXPECT_EQ(stale.exitCode, 0) << stale.err.toStdString();
+    EXPECT_EQ(stale.out.toStdString(),
+              QStringLiteral("The menu entry is removed from %1.\n").arg(m_data).toStdString());
+    for (const auto& [path, bytes] : Files(m_data)) {
+        EXPECT_FALSE(path.contains("tarnvale", Qt::CaseInsensitive)) << path.toStdString();
+    }
 }
 
 } // namespace

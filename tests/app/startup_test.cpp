@@ -98,7 +98,9 @@ TEST(ActivationFile, QuotesTheExecutableOnlyWhereItMustBeQuoted) {
         {"/opt/civ_1.0/editor+x", "/opt/civ_1.0/editor+x"},
         {"/home/a b/editor", "'/home/a b/editor'"},
         {"/home/it's/editor", "'/home/it'\"'\"'s/editor'"},
-        {"/x/$HOME/\"q\"/back\\slash", "'/x/$HOME/\"q\"/back\\slash'"},
+        // The key file's reader takes one backslash away again.
+        {"/x/$HOME/\"q\"/back\\slash", "'/x/$HOME/\"q\"/back\\\\slash'"},
+        {"/x/a\\sb/editor", "'/x/a\\\\sb/editor'"},
         {"/x/100%/editor", "'/x/100%/editor'"},
     };
     for (const auto& [path, word] : cases) {
@@ -114,6 +116,7 @@ TEST(ActivationFile, NamesTheServiceAndStartsTheExecutableForAutomation) {
     // What cannot stand on the Exec line is not written at all.
     EXPECT_TRUE(ActivationFileContents("N.A", "/opt/a\nExec=/bin/evil/editor").isEmpty());
     EXPECT_TRUE(ActivationFileContents("N.A", "relative/editor").isEmpty());
+    EXPECT_TRUE(ActivationFileContents("N.A", QString::fromUtf8("/x/N\xff/editor")).isEmpty());
     EXPECT_TRUE(ActivationFileContents("N.A", "").isEmpty());
 }
 
@@ -183,6 +186,11 @@ TEST(ActivationFile, ReplacesALinkInItsPlaceAndNeverWritesThroughIt) {
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), right);
     }
+    // A FIFO is replaced without being opened (which would block).
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    ASSERT_TRUE(WriteActivationFile(dir.path(), "N.A", "/the/editor"));
+    EXPECT_TRUE(QFileInfo(path).isFile());
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkdir(path));
     EXPECT_FALSE(WriteActivationFile(dir.path(), "N.A", "/the/editor"));

@@ -22,18 +22,24 @@ QString QuoteExecWord(const QString& word) {
     if (!word.isEmpty() && std::all_of(word.begin(), word.end(), plain)) {
         return word;
     }
-    // Single quotes keep everything literal; a quote of its own is closed,
-    // written in double quotes and reopened. No backslash is needed, so the
-    // key-file layer below the Exec parser cannot reinterpret anything.
+    // The bus reads the line in two layers. The shell-like word splitter
+    // keeps everything inside single quotes literal; a quote of its own is
+    // closed, written in double quotes and reopened. Below it, the key
+    // file's reader turns \s, \t, \n, \r and \\ into what they stand for
+    // (and refuses the file for any other escape), so each backslash of the
+    // path is doubled for it: "x\sy" must not start "x y".
     QString quoted = word;
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\"'\"'"));
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 QByteArray ActivationFileContents(const QString& serviceName, const QString& executable) {
-    // A line break or other control character cannot stand on the Exec line.
+    // A line break or other control character cannot stand on the Exec
+    // line, and the bus takes only UTF-8: a name that is not came here with
+    // replacement characters, and would name another file.
     for (QChar c : executable) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::ReplacementCharacter) {
             return {};
         }
     }

@@ -10,10 +10,12 @@ namespace civ {
 // entries.
 
 // The file's contents for the executable at `executable` (an absolute path),
-// or empty when the path cannot be written on an Exec line.
+// or empty when the path cannot be written on an Exec line (a control
+// character, a name that is not UTF-8).
 QByteArray ActivationFileContents(const QString& serviceName, const QString& executable);
 
-// The path as one word of an Exec line, quoted where it needs it.
+// The path as one word of an Exec line, quoted where it needs it and
+// escaped for the key file the line stands in.
 QString QuoteExecWord(const QString& word);
 
 // The user's folder of activation files: $XDG_DATA_HOME/dbus-1/services,
