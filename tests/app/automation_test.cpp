@@ -9,12 +9,15 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 
 namespace civ::test {
 namespace {
@@ -126,8 +129,17 @@ TEST(Automation, AClientCreatesAnObjectThatAnswersNothingAndItsReleaseEndsTheCop
     EXPECT_EQ(Call(client, object.copy, object.path, "org.freedesktop.DBus.Peer", "Ping").type(),
               QDBusMessage::ReplyMessage);
 
-    // Only the holder releases, and only what exists.
+    // The copy serves no one else, nor its own client a second time: each is
+    // told to ask again, which would start a copy of its own.
     QDBusConnection stranger = bus.Connect();
+    for (QDBusConnection* asker : {&stranger, &client}) {
+        EXPECT_EQ(Call(*asker, object.copy, kFactoryPath, kFactory, "CreateInstance")
+                      .errorName()
+                      .toStdString(),
+                  CAutomationFactory::kTryAgainError);
+    }
+
+    // Only the holder releases, and only what exists.
     EXPECT_EQ(Release(stranger, object).errorName(), "org.freedesktop.DBus.Error.InvalidArgs");
     EXPECT_EQ(Release(client, {object.copy, "/TarnvaleCivilizationEditor/Object/99"}).errorName(),
               "org.freedesktop.DBus.Error.InvalidArgs");
@@ -166,22 +178,48 @@ TEST(Automation, ACopyWhoseBusGoesAwayEnds) {
     EXPECT_TRUE(Ended(copy));
 }
 
+// The pid of the process on the bus under `name`, and its command line.
+std::pair<uint, QByteArrayList> Process(QDBusConnection& bus, const QString& name) {
+    const QDBusReply<uint> pid = bus.interface()->servicePid(name);
+    if (!pid.isValid()) {
+        return {0, {}};
+    }
+    QByteArrayList commandLine = ReadFile(QString("/proc/%1/cmdline").arg(pid.value())).split('\0');
+    commandLine.removeAll(QByteArray());
+    return {pid.value(), commandLine};
+}
+
 TEST(Automation, TheBusStartsACopyPerRequestThroughTheActivationFile) {
     PrivateBus bus;
     ASSERT_TRUE(bus.Started());
-    // A folder whose name needs quoting on the Exec line.
-    const QString folder = bus.Folder() + "/the editor's folder";
-    const QString editor = folder + "/tarnvale-civ-editor";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::copy(EditorPath(), editor));
-
-    // One start by the user writes the file and serves no one.
-    QProcess* user = bus.Start(editor, {});
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists(bus.ActivationFile()); }));
-    user->kill();
-    user->waitForFinished(kLongWaitMs);
-
     QDBusConnection client = bus.Connect();
+
+    // Folders whose names the Exec line must quote, and escape for the key
+    // file's reader below it (which reads \s as a space): the copy the bus
+    // starts is exactly the one the user started, from each.
+    QString editor;
+    for (const QString name : {"x\\sy", "x\\\\y", "x\\y", "\\", "it's \"quoted\"", "a b"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString folder = bus.Folder() + '/' + name;
+        editor = folder + "/tarnvale-civ-editor";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(EditorPath(), editor));
+
+        // One start by the user writes the file and serves no one.
+        QFile::remove(bus.ActivationFile());
+        QProcess* user = bus.Start(editor, {});
+        ASSERT_TRUE(WaitFor([&] { return QFile::exists(bus.ActivationFile()); }));
+        user->kill();
+        user->waitForFinished(kLongWaitMs);
+
+        const Created object = CreateInstance(client);
+        ASSERT_FALSE(object.copy.isEmpty());
+        EXPECT_EQ(Process(client, object.copy).second,
+                  QByteArrayList({QFile::encodeName(editor), "-Embedding"}));
+        EXPECT_EQ(Release(client, object).type(), QDBusMessage::ReplyMessage);
+        EXPECT_TRUE(WaitFor([&] { return !bus.HasOwner(object.copy); }));
+    }
+
     auto leaver = std::make_optional(bus.Connect());
     const QString leaverName = leaver->name();
     const Created first = CreateInstance(client);
@@ -189,14 +227,9 @@ TEST(Automation, TheBusStartsACopyPerRequestThroughTheActivationFile) {
     ASSERT_FALSE(first.copy.isEmpty());
     ASSERT_FALSE(second.copy.isEmpty());
     EXPECT_NE(first.copy, second.copy);
-
     for (const Created& object : {first, second}) {
-        const QDBusReply<uint> pid = client.interface()->servicePid(object.copy);
-        ASSERT_TRUE(pid.isValid());
-        QByteArrayList commandLine =
-            ReadFile(QString("/proc/%1/cmdline").arg(pid.value())).split('\0');
-        commandLine.removeAll(QByteArray());
-        EXPECT_EQ(commandLine, QByteArrayList({QFile::encodeName(editor), "-Embedding"}));
+        EXPECT_EQ(Process(client, object.copy).second,
+                  QByteArrayList({QFile::encodeName(editor), "-Embedding"}));
     }
 
     // A release ends the first; the second ends when its client leaves the bus.
@@ -205,6 +238,79 @@ TEST(Automation, TheBusStartsACopyPerRequestThroughTheActivationFile) {
     QDBusConnection::disconnectFromBus(leaverName);
     EXPECT_TRUE(WaitFor([&] { return !bus.HasOwner(first.copy); }));
     EXPECT_TRUE(WaitFor([&] { return !bus.HasOwner(second.copy); }));
+}
+
+// Clients that ask at once: the bus queues them all onto the copy it starts,
+// which serves one and tells the rest to ask again, until each has a copy
+// of its own. Counted by the copies' processes.
+TEST(Automation, ThirtyClientsAtOnceGetThirtyCopies) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.Started());
+    QProcess* user = bus.StartEditor({});
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(bus.ActivationFile()); }));
+    user->kill();
+    user->waitForFinished(kLongWaitMs);
+
+    constexpr int kClients = 30;
+    struct Client {
+        QDBusConnection bus{QString()};
+        std::unique_ptr<QDBusPendingCallWatcher> call;
+        Created object;
+        int tries = 0;
+    };
+    std::vector<Client> clients(kClients);
+    int pending = kClients;
+    int failures = 0;
+    std::function<void(Client&)> ask = [&](Client& c) {
+        ++c.tries;
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(kService, kFactoryPath, kFactory, "CreateInstance");
+        c.call = std::make_unique<QDBusPendingCallWatcher>(c.bus.asyncCall(message, 120000));
+        QObject::connect(c.call.get(), &QDBusPendingCallWatcher::finished, [&](auto* watcher) {
+            const QDBusMessage reply = watcher->reply();
+            if (reply.errorName() == QLatin1String(CAutomationFactory::kTryAgainError)) {
+                // Later, not from inside the watcher that is replaced.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [&] { ask(c); }, Qt::QueuedConnection);
+                return;
+            }
+            if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1) {
+                c.object = {reply.service(),
+                            qdbus_cast<QDBusObjectPath>(reply.arguments().at(0)).path()};
+            } else {
+                ADD_FAILURE() << "CreateInstance: " << reply.errorMessage().toStdString();
+                ++failures;
+            }
+            --pending;
+        });
+    };
+    for (Client& c : clients) {
+        c.bus = bus.Connect();
+        ask(c);
+    }
+    ASSERT_TRUE(WaitFor([&] { return pending == 0; }, 10 * kLongWaitMs));
+    ASSERT_EQ(failures, 0);
+
+    std::set<QString> copies;
+    std::set<uint> pids;
+    int retried = 0;
+    for (Client& c : clients) {
+        copies.insert(c.object.copy);
+        pids.insert(Process(c.bus, c.object.copy).first);
+        retried += c.tries > 1;
+    }
+    EXPECT_EQ(copies.size(), std::size_t(kClients));
+    EXPECT_EQ(pids.size(), std::size_t(kClients));
+    EXPECT_EQ(pids.count(0), 0u);
+    // The bus did queue clients onto one copy, so the rule was put to work.
+    EXPECT_GT(retried, 0);
+
+    for (Client& c : clients) {
+        EXPECT_EQ(Release(c.bus, c.object).type(), QDBusMessage::ReplyMessage);
+    }
+    for (const QString& copy : copies) {
+        EXPECT_TRUE(WaitFor([&] { return !bus.HasOwner(copy); }));
+    }
 }
 
 } // namespace

@@ -99,6 +99,18 @@ bool CAutomationFactory::UpdateRegistryAll() {
 }
 
 QDBusObjectPath CAutomationFactory::CreateInstance() {
+    // One copy, one client: the bus hands every request that was waiting
+    // for the name to the copy it started, all at once. The first is served
+    // and the name let go; the others are told to ask again, and the next
+    // request starts a copy of its own.
+    if (m_bServed) {
+        sendErrorReply(QLatin1String(kTryAgainError),
+                       QStringLiteral("This copy of the editor serves another client; call "
+                                      "CreateInstance on %1 again, and the bus starts a copy "
+                                      "for this one.")
+                           .arg(QLatin1String(kServiceName)));
+        return {};
+    }
     const QString client = message().service();
     const QString path = QLatin1String(kObjectPathPrefix) + QString::number(m_nextObject++);
     HeldObject held{client, std::make_unique<CAutomationObject>(), nullptr};
@@ -109,6 +121,7 @@ QDBusObjectPath CAutomationFactory::CreateInstance() {
     held.proxy = std::make_unique<CTarnvaleCivilizationEditorDlgAutoProxy>(m_host);
     m_objects.emplace(path, std::move(held));
     m_clients.addWatchedService(client);
+    m_bServed = true;
 
     // Single use: the next request makes the bus start another copy. This
     // copy's objects stay reachable at its own connection name.

@@ -17,12 +17,24 @@ class CAutomationObject;
 // The automation class on the session bus: the class factory, the objects it
 // made and the client holding each. A client holds an object from its
 // CreateInstance until its Release, or until it leaves the bus.
+//
+// One copy serves one client, as a single-use class on Windows does. The
+// bus starts a copy when a request finds no owner of the name, but it
+// queues every request that arrives meanwhile and hands them all to that
+// copy once it owns the name; so the copy serves the first CreateInstance,
+// lets the name go at once, and answers every later one (however it was
+// addressed) with kTryAgainError. A client that gets it calls again: the
+// name has no owner by then, so the bus starts a copy for it. With many
+// clients at once, each round serves one more of them.
 class CAutomationFactory : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
     static constexpr auto kServiceName = "TarnvaleCivilizationEditor.Application";
     static constexpr auto kFactoryPath = "/TarnvaleCivilizationEditor/Application";
     static constexpr auto kObjectPathPrefix = "/TarnvaleCivilizationEditor/Object/";
+    // The answer to a CreateInstance that reached a copy already serving a
+    // client: the caller asks again.
+    static constexpr auto kTryAgainError = "TarnvaleCivilizationEditor.Error.TryAgain";
 
     CAutomationFactory(const QDBusConnection& connection, CAutomationHost& host);
     ~CAutomationFactory() override;
@@ -59,6 +71,7 @@ private:
     std::map<QString, HeldObject> m_objects; // by object path
     quint64 m_nextObject = 1;
     bool m_bServiceRegistered = false;
+    bool m_bServed = false; // a CreateInstance has made this copy's object
 };
 
 } // namespace civ
