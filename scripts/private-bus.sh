@@ -3,20 +3,16 @@
 # try a build: it knows only the activation files of the folder it is given,
 # so no other copy of the program can stand in for the one tried.
 
-# private_bus_config FILE SOCKET SERVICE_DIR
+private_bus_template=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/private-bus.conf
+
+# private_bus_config FILE SOCKET SERVICE_DIR: the configuration the tests
+# use too (private-bus.conf), for this socket and folder.
 private_bus_config() {
-  cat >"$1" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$2</listen>
-  <servicedir>$3</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+  local conf
+  conf=$(<"$private_bus_template")
+  conf=${conf//@SOCKET@/"$2"}
+  conf=${conf//@SERVICEDIR@/"$3"}
+  printf '%s\n' "$conf" >"$1"
 }
 
 # wait_for_private_bus ADDRESS_FILE SOCKET: once the bus has printed its

@@ -34,30 +34,20 @@ PrivateBus::PrivateBus() {
     QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The configuration the scripts use too, for this socket and folder.
+    QFile templateFile(QStringLiteral(CIV_PRIVATE_BUS_CONF));
+    if (!templateFile.open(QIODevice::ReadOnly)) {
         return;
     }
     const QString socket = m_dir.filePath(QStringLiteral("bus"));
-    file.write(
-        QStringLiteral(
-            R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=%1</listen>
-  <servicedir>%2</servicedir>
-  <limit name="service_start_timeout">120000</limit>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-            .arg(socket, services)
-            .toUtf8());
+    QString text = QString::fromUtf8(templateFile.readAll());
+    text.replace(QStringLiteral("@SOCKET@"), socket);
+    text.replace(QStringLiteral("@SERVICEDIR@"), services);
+    const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        return;
+    }
     file.close();
 
     m_address = QStringLiteral("unix:path=") + socket;
