@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace civ {
@@ -15,12 +17,14 @@ constexpr auto kSettingsOrganization = "tarnvale";
 constexpr auto kSettingsApplication = "tarnvale-civ-editor";
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-// The files QSettings reads as it is made, the user's and the system's
-// (XDG_CONFIG_DIRS), each for the program and for its organization, and
-// the lock files it reads before writing one: the first that exists and is
-// not a regular file (a FIFO would block the start for ever, a device would
-// never end), or an empty string.
-QString SettingsFileNotRegular() {
+// Why the settings cannot be used as they are, or empty. QSettings reads, as
+// it is made, the user's and the system's (XDG_CONFIG_DIRS) files, each for
+// the program and for its organization, and the lock files before writing
+// one. One that exists and is not a regular file would block the start for
+// ever (a FIFO) or never end (a device); one larger than the cap would be
+// parsed whole, on the window's thread, each time a menu reads the recent
+// files. Stats only: neither a FIFO nor a sparse file is opened.
+QString WhySettingsUnused() {
     const QString organization = QString::fromLatin1(kSettingsOrganization);
     const QString application = QString::fromLatin1(kSettingsApplication);
     for (const QString& folder :
@@ -29,17 +33,34 @@ QString SettingsFileNotRegular() {
              {folder + QLatin1Char('/') + organization + QLatin1Char('/') + application +
                   QStringLiteral(".conf"),
               folder + QLatin1Char('/') + organization + QStringLiteral(".conf")}) {
-            // A stat, which a FIFO does not block; a link to a regular file
-            // is the user's own and is fine.
+            // A link to a regular file is the user's own and is fine.
             for (const QString& file : {path, path + QStringLiteral(".lock")}) {
                 const QFileInfo info(file);
                 if (info.exists() && !info.isFile()) {
-                    return file;
+                    return QStringLiteral("The settings file %1 is not a regular file")
+                        .arg(ShownText(file));
                 }
+            }
+            const QFileInfo info(path);
+            if (info.isFile() && info.size() > kMaxSettingsFileSize) {
+                return QStringLiteral("The settings file %1 is larger than %2 bytes")
+                    .arg(ShownText(path))
+                    .arg(kMaxSettingsFileSize);
             }
         }
     }
     return {};
+}
+
+// Once for each reason, not at every menu that reads the settings.
+void LogOnce(const QString& reason) {
+    static QMutex mutex;
+    static QSet<QString> logged;
+    const QMutexLocker lock(&mutex);
+    if (!logged.contains(reason)) {
+        logged.insert(reason);
+        qWarning("%s; the settings are not used.", qUtf8Printable(reason));
+    }
 }
 #endif
 
@@ -59,9 +80,8 @@ std::unique_ptr<QSettings> OpenUserSettings() {
         return nullptr;
     }
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-    if (const QString odd = SettingsFileNotRegular(); !odd.isEmpty()) {
-        qWarning("The settings file %s is not a regular file; the settings are not used.",
-                 qUtf8Printable(ShownText(odd)));
+    if (const QString why = WhySettingsUnused(); !why.isEmpty()) {
+        LogOnce(why);
         return nullptr;
     }
 #endif

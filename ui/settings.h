@@ -12,8 +12,14 @@ namespace civ {
 // "/" for it, and the settings would land in /.config.
 bool SettingsHaveAHome();
 
+// The most a settings file may hold (the program keeps a folder and eight
+// recent files in it): a larger one is outside input gone wrong.
+inline constexpr qint64 kMaxSettingsFileSize = 1 << 20;
+
 // The settings, or null where there is no home to keep them in, or where a
-// settings file is not a regular file (ignored, with a logged reason).
+// settings file is not a regular file or larger than kMaxSettingsFileSize
+// (ignored and left as it is, with a logged reason): then the program works
+// as with no settings, for this run only.
 std::unique_ptr<QSettings> OpenUserSettings();
 
 // Where the settings are kept, for a message that names the file.

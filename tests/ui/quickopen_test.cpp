@@ -204,25 +204,59 @@ TEST_F(QuickOpenTest, RecentFilesKeepTheLastEightOnceEachAcrossRestarts) {
 }
 
 // A settings file that is no regular file is never opened (a FIFO would
-// hold the start for ever): the settings go unused, and what keeps them
-// (the recent files) carries on without them.
+// hold the start for ever), nor one larger than the cap (a 250 MB recent
+// files value was parsed whole at every menu): the settings go unused, the
+// file stays as it is, and what keeps them (the recent files) carries on
+// without them.
 #ifndef _WIN32
-TEST(Settings, AFileThatIsNotARegularFileIsIgnored) {
+TEST(Settings, AFileThatIsNotARegularFileOrTooLargeIsIgnored) {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/tarnvale")));
     ASSERT_NE(OpenUserSettings(), nullptr);
-    for (const QString& name :
-         {QStringLiteral("tarnvale/tarnvale-civ-editor.conf"), QStringLiteral("tarnvale.conf"),
-          QStringLiteral("tarnvale/tarnvale-civ-editor.conf.lock")}) {
-        SCOPED_TRACE(name.toStdString());
+    // A settings file of `size` bytes that lists one recent file.
+    const auto settingsOfSize = [](qint64 size) {
+        QByteArray bytes = "[General]\nrecentFiles=/somewhere/Big.civ\n; ";
+        bytes += QByteArray(size - bytes.size() - 1, 'x') + '\n';
+        return bytes;
+    };
+    const QByteArray tooLarge = settingsOfSize(kMaxSettingsFileSize + 1);
+    const QString program = QStringLiteral("tarnvale/tarnvale-civ-editor.conf");
+    const QString organization = QStringLiteral("tarnvale.conf");
+    const std::vector<std::pair<QString, bool>> cases = {
+        {program, true}, // a FIFO
+        {organization, true},  {program + QStringLiteral(".lock"), true},
+        {program, false}, // too large
+        {organization, false},
+    };
+    for (const auto& [name, fifo] : cases) {
+        SCOPED_TRACE(name.toStdString() + (fifo ? " FIFO" : " too large"));
         const QString path = config + QLatin1Char('/') + name;
         QFile::remove(path);
-        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(tooLarge), tooLarge.size());
+        }
         EXPECT_EQ(OpenUserSettings(), nullptr);
         recentfiles::Note(QStringLiteral("/somewhere/Rome.civ"));
         EXPECT_EQ(recentfiles::Load(), QStringList());
+        if (!fifo) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll() == tooLarge) << "the file was changed";
+        }
         ASSERT_TRUE(QFile::remove(path));
     }
+
+    // At the cap, the settings are read.
+    QFile file(config + QLatin1Char('/') + program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(settingsOfSize(kMaxSettingsFileSize));
+    file.close();
+    EXPECT_EQ(recentfiles::Load(), QStringList({QStringLiteral("/somewhere/Big.civ")}));
+    ASSERT_TRUE(file.remove());
     EXPECT_NE(OpenUserSettings(), nullptr);
 }
 #endif
