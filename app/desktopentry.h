@@ -4,6 +4,13 @@
 // the desktop entry, the icons and the .civ file type under $XDG_DATA_HOME,
 // naming this executable, and the automation activation file likewise.
 // Answered from the command line, without a window or display.
+//
+// The files are the program's own (FileOwner::Program): whatever was
+// planted in their place is replaced, never written through. A path the
+// launchers cannot run (a %, a line break, a name that is not UTF-8) is
+// refused before anything is written. Uninstalling removes only what names
+// this executable, or one that no longer exists: another copy installed or
+// started later keeps its files.
 
 #include <QCommandLineOption>
 #include <QString>

@@ -22,9 +22,10 @@ enum class FileOwner {
     // regular file (a FIFO, a device, a socket, a folder) is refused.
     Player,
     // One of the program's own files (the activation file, the recovery
-    // file): created fresh, so whatever stands in its place, a link
-    // included, is replaced by the file itself and never written through.
-    // A folder in its place is left alone.
+    // file, what --install-desktop-entry writes): created fresh, so
+    // whatever stands in its place, a link included, is replaced by the
+    // file itself and never written through. A folder in its place is left
+    // alone.
     Program,
 };
 

@@ -13,7 +13,8 @@ class CAutomationFactory;
 // The automation class on the session bus: a copy started for a client
 // exports the class factory and takes the service name; a copy started by the
 // user writes the activation file by which the bus starts one for a client,
-// and never touches the bus.
+// and never touches the bus. A copy serves one client, also when many ask
+// at once (automationfactory.h).
 class CDBusAutomationService : public CAutomationService {
 public:
     explicit CDBusAutomationService(CAutomationHost& host);
