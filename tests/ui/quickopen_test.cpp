@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -209,7 +210,22 @@ TEST_F(QuickOpenTest, RecentFilesKeepTheLastEightOnceEachAcrossRestarts) {
 // file stays as it is, and what keeps them (the recent files) carries on
 // without them.
 #ifndef _WIN32
+QStringList* g_warnings = nullptr;
+
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg && g_warnings != nullptr) {
+        g_warnings->append(text);
+    }
+}
+
 TEST(Settings, AFileThatIsNotARegularFileOrTooLargeIsIgnored) {
+    QStringList warnings;
+    g_warnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        g_warnings = nullptr;
+    });
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/tarnvale")));
     ASSERT_NE(OpenUserSettings(), nullptr);
@@ -239,9 +255,18 @@ TEST(Settings, AFileThatIsNotARegularFileOrTooLargeIsIgnored) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             ASSERT_EQ(file.write(tooLarge), tooLarge.size());
         }
+        warnings.clear();
         EXPECT_EQ(OpenUserSettings(), nullptr);
         recentfiles::Note(QStringLiteral("/somewhere/Rome.civ"));
         EXPECT_EQ(recentfiles::Load(), QStringList());
+        // The reason, once however often the settings are asked for.
+        ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+        EXPECT_EQ(
+            warnings.front(),
+            QStringLiteral("The settings file %1 %2; the settings are not used.")
+                .arg(path,
+                     fifo ? QStringLiteral("is not a regular file")
+                          : QStringLiteral("is larger than %1 bytes").arg(kMaxSettingsFileSize)));
         if (!fifo) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
