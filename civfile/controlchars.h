@@ -15,4 +15,11 @@ namespace civ::civfile {
 // Everything else, invalid UTF-8 included, is kept.
 std::string ShowControls(std::string_view utf8);
 
+// A file name's bytes, as a menu or message shows them: its controls as
+// ShowControls shows them, and each byte that is no part of UTF-8 (a name
+// written in Latin-1 on a UTF-8 system) as the code point it has in
+// Latin-1, by the same rule: "N\xFF.civ" shows as "N<U+00FF>.civ". The
+// result is valid UTF-8, so no decoder turns two names into one.
+std::string ShowNameBytes(std::string_view bytes);
+
 } // namespace civ::civfile

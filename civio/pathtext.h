@@ -48,19 +48,43 @@ inline QString ShownText(const QString& text) {
     return QString::fromStdString(civfile::ShowControls(text.toStdString()));
 }
 
-// A path as the player reads it in a message: absolute, with the system's
-// separators, its middle left out where it would run off a message box.
-inline QString ShownPath(const QString& path) {
+// A name or path from the file system as the player reads it, from its own
+// bytes: controls, and on Linux each byte that is no UTF-8, as code points
+// (civfile::ShowNameBytes), so a name Qt cannot decode never looks like
+// another's.
+inline QString ShownName(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return ShownText(QDir::toNativeSeparators(FromFsPath(path)));
+#else
+    return QString::fromStdString(civfile::ShowNameBytes(path.native()));
+#endif
+}
+
+// A shown path with its middle left out where it would run off a message
+// box.
+inline QString ShortenedPath(QString shown) {
     constexpr qsizetype kMaxShown = 120;
-    QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    shown.replace(QChar(0xFFFD), QLatin1Char('?'));
-    shown = ShownText(shown);
     if (shown.size() > kMaxShown) {
         const qsizetype head = kMaxShown / 3;
         const qsizetype tail = kMaxShown - head - 1;
         shown = shown.left(head) + QChar(0x2026) + shown.right(tail);
     }
     return shown;
+}
+
+// A path as the player reads it in a message: absolute, with the system's
+// separators, its middle left out where it would run off a message box.
+inline QString ShownPath(const QString& path) {
+    QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    shown.replace(QChar(0xFFFD), QLatin1Char('?'));
+    return ShortenedPath(ShownText(shown));
+}
+
+// The same for a path as the file system names it, shown from its bytes.
+inline QString ShownPath(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return ShortenedPath(ShownName(error ? path : absolute));
 }
 
 // A reason as a sentence: ends with a period, whoever wrote it.

@@ -23,6 +23,33 @@ TEST(ControlChars, EachControlShowsAsItsOwnVisibleForm) {
     }
 }
 
+// A file name that is no UTF-8 shows each stray byte as its code point, so
+// two names that differ in it never show alike; what is UTF-8 shows as
+// ShowControls shows it.
+TEST(ControlChars, ANamesStrayBytesShowAsCodePoints) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"N\xFF.civ", "N<U+00FF>.civ"},
+        {"N\xEF\xBF\xBD.civ", "N\xEF\xBF\xBD.civ"}, // U+FFFD itself: another name
+        {"Caf\xE9\tx", "Caf<U+00E9><U+0009>x"},
+        {"\xC2", "<U+00C2>"},                                     // cut short
+        {"\xC0\xAF", "<U+00C0><U+00AF>"},                         // overlong
+        {"\xED\xA0\x80", "<U+00ED><U+00A0><U+0080>"},             // a surrogate
+        {"\xF4\x90\x80\x80", "<U+00F4><U+0090><U+0080><U+0080>"}, // beyond U+10FFFF
+        {"\xF0\x9F\x8F\xB0\xC2\x9B", "\xF0\x9F\x8F\xB0<U+009B>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShowNameBytes(c.in), c.out) << c.in;
+    }
+    // Every byte alone: plain ASCII or a code point, never a stray byte.
+    for (int b = 0; b < 256; ++b) {
+        for (const char shown : ShowNameBytes(std::string(1, char(b)))) {
+            ASSERT_LT(static_cast<unsigned char>(shown), 0x80) << b;
+        }
+    }
+}
+
 TEST(ControlChars, NoByteOfANameLeavesAControl) {
     std::string every;
     for (int b = 1; b < 256; ++b) {
