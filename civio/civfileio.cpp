@@ -20,12 +20,13 @@ QString CannotSave(const QString& path, const QString& reason) {
     return QStringLiteral("Could not save \"%1\": %2").arg(ShownPath(path), reason);
 }
 
-QString CannotOpen(const QString& path, const QString& reason) {
-    return QStringLiteral("Could not open \"%1\": %2").arg(ShownPath(path), reason);
+// `shown`: the file's path as ShownPath shows it.
+QString CannotOpen(const QString& shown, const QString& reason) {
+    return QStringLiteral("Could not open \"%1\": %2").arg(shown, reason);
 }
 
-QString NotACivFile(const QString& path, civfile::ReadError error) {
-    return QStringLiteral("\"%1\" is ").arg(ShownPath(path)) + NotACivFileReason(error);
+QString NotACivFile(const QString& shown, civfile::ReadError error) {
+    return QStringLiteral("\"%1\" is ").arg(shown) + NotACivFileReason(error);
 }
 
 // The file the game would take for `path`: itself, or on a file system that
@@ -39,28 +40,46 @@ QString AsTheGameSeesIt(const QString& path) {
     return variant ? FromFsPath(*variant) : path;
 }
 
+// A file Open could not read, as its message names it.
+struct UnreadFile {
+    QString shown;         // the file, as ShownPath shows it
+    QString missingFolder; // its folder, shown, where that does not exist
+    bool isFolder = false;
+};
+
+UnreadFile Unread(const QString& path) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    return {ShownPath(path), folder.exists() ? QString() : ShownPath(folder.absoluteFilePath()),
+            QFileInfo(path).isDir()};
+}
+
+UnreadFile Unread(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+    return {ShownPath(path), std::filesystem::exists(folder, error) ? QString() : ShownPath(folder),
+            std::filesystem::is_directory(path, error)};
+}
+
 // Why a read failed, as Open says it.
-QString WhyOpenFailed(const QString& path, const CivReadProblem& problem) {
+QString WhyOpenFailed(const UnreadFile& file, const CivReadProblem& problem) {
     switch (problem.status) {
-    case civfile::FileReadStatus::NotFound: {
-        const QFileInfo folder(QFileInfo(path).absolutePath());
-        return CannotOpen(path, folder.exists()
-                                    ? QStringLiteral("the file does not exist.")
-                                    : QStringLiteral("the folder \"%1\" does not exist.")
-                                          .arg(ShownPath(folder.absoluteFilePath())));
-    }
+    case civfile::FileReadStatus::NotFound:
+        return CannotOpen(
+            file.shown,
+            file.missingFolder.isEmpty()
+                ? QStringLiteral("the file does not exist.")
+                : QStringLiteral("the folder \"%1\" does not exist.").arg(file.missingFolder));
     case civfile::FileReadStatus::NotRegular:
-        return CannotOpen(path, QFileInfo(path).isDir()
-                                    ? QStringLiteral("it is a folder, not a file.")
-                                    : QStringLiteral("it is not a regular file."));
+        return CannotOpen(file.shown, file.isFolder ? QStringLiteral("it is a folder, not a file.")
+                                                    : QStringLiteral("it is not a regular file."));
     case civfile::FileReadStatus::TooLarge:
-        return NotACivFile(path, civfile::ReadError::TooLarge);
+        return NotACivFile(file.shown, civfile::ReadError::TooLarge);
     case civfile::FileReadStatus::Ok:
-        return NotACivFile(path, problem.decodeError);
+        return NotACivFile(file.shown, problem.decodeError);
     case civfile::FileReadStatus::Failed:
         break;
     }
-    return CannotOpen(path, AsSentence(QString::fromStdString(problem.reason)));
+    return CannotOpen(file.shown, AsSentence(QString::fromStdString(problem.reason)));
 }
 
 } // namespace
@@ -105,9 +124,9 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
 
 OpenAnswer OpenCivFile(const QString& asked) {
     if (LostBytes(asked)) {
-        return {std::nullopt,
-                Warning(CannotOpen(asked, QStringLiteral("its name is not valid text in the "
-                                                         "system's encoding.")))};
+        return {std::nullopt, Warning(CannotOpen(ShownPath(asked),
+                                                 QStringLiteral("its name is not valid text in the "
+                                                                "system's encoding.")))};
     }
     QString path = asked;
     CivRead read = ReadCivFile(ToFsPath(path));
@@ -118,7 +137,22 @@ OpenAnswer OpenCivFile(const QString& asked) {
         }
     }
     if (!read.content) {
-        return {std::nullopt, Warning(WhyOpenFailed(path, read.problem))};
+        return {std::nullopt, Warning(WhyOpenFailed(Unread(path), read.problem))};
+    }
+    OpenedCivFile opened{std::move(*read.content), ToFsPath(path)};
+    return {std::move(opened), {}};
+}
+
+OpenAnswer OpenCivFile(const std::filesystem::path& path) {
+    if (IsText(path)) {
+        return OpenCivFile(FromFsPath(path));
+    }
+    // Qt's text would name another file (its bytes became U+FFFD): this
+    // one is read by its own bytes, and no case variant is looked for (the
+    // game names its files in text).
+    CivRead read = ReadCivFile(path);
+    if (!read.content) {
+        return {std::nullopt, Warning(WhyOpenFailed(Unread(path), read.problem))};
     }
     OpenedCivFile opened{std::move(*read.content), path};
     return {std::move(opened), {}};

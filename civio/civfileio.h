@@ -33,7 +33,9 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
                        const std::vector<std::int32_t>& ids);
 
 struct OpenedCivFile : CivContent {
-    QString path; // the file read: the one asked for, or its case variant
+    // The file read: the one asked for, or its case variant; by its own
+    // bytes, which Qt's text may not hold.
+    std::filesystem::path path;
 };
 
 struct OpenAnswer {
@@ -44,5 +46,9 @@ struct OpenAnswer {
 // Reads and decodes the .civ file at `path`, or the one whose name differs
 // only in letter case where it is missing.
 OpenAnswer OpenCivFile(const QString& path);
+// The same for a path as the file system names it (a folder's listing, the
+// recent files): a name that is no text in the system's encoding is opened
+// by its bytes and named by them in the message.
+OpenAnswer OpenCivFile(const std::filesystem::path& path);
 
 } // namespace civ

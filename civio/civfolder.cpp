@@ -17,7 +17,7 @@ bool HasCivSuffix(const std::filesystem::path& name) {
 
 CivFolderEntry ReadEntry(const std::filesystem::path& file) {
     CivRead read = ReadCivFile(file);
-    CivFolderEntry entry{FromFsPath(file), std::move(read.content), {}};
+    CivFolderEntry entry{file, std::move(read.content), {}};
     if (!entry.content) {
         entry.problem = ProblemAsSentence(read.problem);
     }

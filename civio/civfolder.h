@@ -16,7 +16,7 @@ namespace civ {
 
 // One .civ file of a folder.
 struct CivFolderEntry {
-    QString path;
+    std::filesystem::path path;        // by its own bytes, which Qt's text may not hold
     std::optional<CivContent> content; // what Open would show
     QString problem;                   // why it cannot be opened, when there is no content
 };

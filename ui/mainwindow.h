@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -63,8 +64,11 @@ public:
 
     // Opens a .civ file as if chosen in the open dialog.
     void LoadCivFile(const QString& path);
+    // The same by the file's own bytes (Recent Files), which Qt's text may
+    // not hold.
+    void LoadCivFile(const std::filesystem::path& path);
     // The same for a file read already (the Open Civilization menu's).
-    void OpenCivContent(const QString& path, const CivContent& content);
+    void OpenCivContent(const std::filesystem::path& path, const CivContent& content);
     // Replaces the civilization with the one given, as one step named
     // `stepText` ("Open Rome.civ", "Paste", "Restore Unsaved Rome").
     void ReplaceCivilization(const QString& stepText, const CCivilization& civ,

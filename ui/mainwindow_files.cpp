@@ -8,7 +8,6 @@
 #include "ui/recentfiles.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -40,7 +39,7 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
         SaveCivFile(folder.value_or(std::filesystem::path()), name, Civilization().IdsToSave());
     if (answer.saved) {
         m_pDocument->MarkSaved();
-        recentfiles::Note(answer.path);
+        recentfiles::Note(ToFsPath(answer.path));
     }
     ShowMessage(answer.message.text, IconOf(answer.message.kind));
 }
@@ -57,6 +56,10 @@ void CTarnvaleCivilizationEditorDlg::OnOpen() {
 }
 
 void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& path) {
+    LoadCivFile(ToFsPath(path));
+}
+
+void CTarnvaleCivilizationEditorDlg::LoadCivFile(const std::filesystem::path& path) {
     // The whole file is read and checked before the civilization on screen
     // is touched, so a bad file leaves it as it was.
     const OpenAnswer answer = OpenCivFile(path);
@@ -67,10 +70,10 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const QString& path) {
     OpenCivContent(answer.file->path, *answer.file);
 }
 
-void CTarnvaleCivilizationEditorDlg::OpenCivContent(const QString& path,
+void CTarnvaleCivilizationEditorDlg::OpenCivContent(const std::filesystem::path& path,
                                                     const CivContent& content) {
-    ReplaceCivilization(QStringLiteral("Open %1").arg(ShownText(QFileInfo(path).fileName())),
-                        content.civ, content.name);
+    ReplaceCivilization(QStringLiteral("Open %1").arg(ShownName(path.filename())), content.civ,
+                        content.name);
     m_pDocument->MarkSaved();
     recentfiles::Note(path);
 }

@@ -9,7 +9,6 @@
 #include "ui/windowactions.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 
 namespace civ {
@@ -91,7 +90,9 @@ void CQuickOpenMenu::ShowListing(QMenu& menu, const QString& folder,
     for (const CivFolderEntry& entry : listing.entries) {
         if (!entry.content) {
             // Greyed, and why, for the mouse and for a screen reader.
-            QAction* damaged = menu.addAction(MenuText(QFileInfo(entry.path).fileName()));
+            // Its name by the rule for controls: a tab would stand as a
+            // shortcut column, ESC as a box.
+            QAction* damaged = menu.addAction(MenuText(ShownName(entry.path.filename())));
             damaged->setEnabled(false);
             damaged->setToolTip(entry.problem);
             damaged->setStatusTip(entry.problem);
@@ -113,17 +114,19 @@ void CQuickOpenMenu::ShowListing(QMenu& menu, const QString& folder,
 
 void CQuickOpenMenu::FillRecentFiles(QMenu& menu) {
     menu.clear();
-    const QStringList files = recentfiles::Load();
-    if (files.isEmpty()) {
+    const std::vector<std::filesystem::path> files = recentfiles::Load();
+    if (files.empty()) {
         menu.addAction(QStringLiteral("No recent files"))->setEnabled(false);
     }
     int number = 0;
-    for (const QString& path : files) {
-        // "&1 /home/.../Rome.civ": the digit is the entry's key.
+    for (const std::filesystem::path& path : files) {
+        // "&1 /home/.../Rome.civ": the digit is the entry's key. The entry
+        // opens the file by its bytes, not by the text shown.
         QAction* action =
             menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(MenuText(ShownPath(path))),
                            &m_window, [this, path] { m_window.LoadCivFile(path); });
-        if (!QFileInfo::exists(path)) {
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) {
             action->setEnabled(false);
             action->setToolTip(QStringLiteral("The file does not exist any more."));
         }
@@ -131,7 +134,7 @@ void CQuickOpenMenu::FillRecentFiles(QMenu& menu) {
     menu.addSeparator();
     QAction* clear =
         menu.addAction(QStringLiteral("&Clear Recent Files"), this, [] { recentfiles::Clear(); });
-    clear->setEnabled(!files.isEmpty());
+    clear->setEnabled(!files.empty());
 }
 
 } // namespace civ

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -216,7 +217,7 @@ TEST_F(CivFiles, OpenAnswersTheWholeFileOrWhyNot) {
 
     const OpenAnswer opened = OpenCivFile(Path(QStringLiteral("Rome.civ")));
     ASSERT_TRUE(opened.file.has_value());
-    EXPECT_EQ(opened.file->path, Path(QStringLiteral("Rome.civ")));
+    EXPECT_EQ(opened.file->path, ToFsPath(Path(QStringLiteral("Rome.civ"))));
     EXPECT_EQ(opened.file->name, QStringLiteral("Caf\u00e9"));
     EXPECT_EQ(opened.file->ids, (std::vector<std::int32_t>{1092, 16})); // as the file lists them
 
@@ -238,6 +239,31 @@ TEST_F(CivFiles, OpenAnswersTheWholeFileOrWhyNot) {
     }
 }
 
+#ifndef _WIN32
+// A name that is no text in the system's encoding is opened by its own
+// bytes, not as the file Qt's text of it names (its stray byte as U+FFFD),
+// and a message names it by its code points.
+TEST_F(CivFiles, OpenByBytesTakesThatVeryFile) {
+    WriteFile(Path(QStringLiteral("N\uFFFD.civ")), CivBytes("Decoy", {16}));
+    const std::filesystem::path latin = ToFsPath(tmp.path()) / "N\xff.civ";
+    {
+        std::ofstream out(latin, std::ios::binary);
+        out << CivBytes("Latin", {20}).toStdString();
+    }
+    const OpenAnswer opened = OpenCivFile(latin);
+    ASSERT_TRUE(opened.file.has_value());
+    EXPECT_EQ(opened.file->name, QStringLiteral("Latin"));
+    EXPECT_EQ(opened.file->path, latin);
+
+    ASSERT_TRUE(std::filesystem::remove(latin));
+    const OpenAnswer gone = OpenCivFile(latin);
+    EXPECT_FALSE(gone.file.has_value());
+    EXPECT_EQ(gone.message.text, QStringLiteral("Could not open \"%1/N<U+00FF>.civ\": the file "
+                                                "does not exist.")
+                                     .arg(tmp.path()));
+}
+#endif
+
 // The game sees one file under "Rome.civ" and "ROME.civ"; on a file system
 // that tells them apart, Save and Open answer the one that is there.
 #ifndef _WIN32
@@ -254,7 +280,7 @@ TEST_F(CivFiles, SaveAndOpenTakeTheFileTheGameSees) {
 
     const OpenAnswer opened = OpenCivFile(Path(QStringLiteral("rome.CIV")));
     ASSERT_TRUE(opened.file.has_value());
-    EXPECT_EQ(opened.file->path, rome);
+    EXPECT_EQ(opened.file->path, ToFsPath(rome));
     EXPECT_EQ(opened.file->name, QStringLiteral("ROME"));
     EXPECT_EQ(opened.file->ids, std::vector<std::int32_t>{16});
 }

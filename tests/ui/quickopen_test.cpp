@@ -1,6 +1,7 @@
 // Open Civilization and Recent Files in the window's context menu: what they
 // list, what they grey, and that an entry opens its file as Open does.
 
+#include "civio/pathtext.h"
 #include "contextmenu.h"
 #include "testenv.h"
 #include "testwindow.h"
@@ -12,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <fstream>
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -109,6 +111,10 @@ TEST_F(QuickOpenTest, ListsTheFoldersCivilizationsByNameAndGreysWhatCannotOpen) 
 #ifndef _WIN32
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/fifo.civ").constData(), 0600), 0);
     ASSERT_EQ(::symlink("loop.civ", QFile::encodeName(folder + "/loop.civ").constData()), 0);
+    // Damaged, and named by the rule for controls: a tab would stand as a
+    // shortcut column, ESC as a box.
+    Write(folder + "/esc\x1b[31m.civ", "damaged");
+    Write(folder + "/tab\there.civ", "damaged");
 #endif
     TestWindow w;
     ASSERT_TRUE(ShowActive(w));
@@ -124,8 +130,10 @@ TEST_F(QuickOpenTest, ListsTheFoldersCivilizationsByNameAndGreysWhatCannotOpen) 
         {QStringLiteral("Sparta \u2014 %1 points left").arg(PointsLeft({16})), true},
         {QStringLiteral("damaged.civ"), false},
 #ifndef _WIN32
+        {QStringLiteral("esc<U+001B>[31m.civ"), false},
         {QStringLiteral("fifo.civ"), false},
         {QStringLiteral("loop.civ"), false},
+        {QStringLiteral("tab<U+0009>here.civ"), false},
 #endif
     };
     ASSERT_EQ(entries.size(), expected.size());
@@ -137,7 +145,7 @@ TEST_F(QuickOpenTest, ListsTheFoldersCivilizationsByNameAndGreysWhatCannotOpen) 
         EXPECT_EQ(entries[i].toolTip.isEmpty(), false);
     }
 #ifndef _WIN32
-    EXPECT_EQ(entries[4].toolTip, QStringLiteral("It is not a regular file."));
+    EXPECT_EQ(entries[5].toolTip, QStringLiteral("It is not a regular file."));
 #endif
 }
 
@@ -204,6 +212,61 @@ TEST_F(QuickOpenTest, RecentFilesKeepTheLastEightOnceEachAcrossRestarts) {
     EXPECT_FALSE(cleared.front().enabled);
 }
 
+#ifndef _WIN32
+// A name that is no UTF-8 beside the one Qt would decode it to (its stray
+// byte as U+FFFD): each is listed by its own bytes, the stray one as its
+// code point, and opens that very file, from Open Civilization and from
+// Recent Files after a restart. A damaged one is named by the same rule.
+TEST_F(QuickOpenTest, ANameThatIsNoTextOpensThatVeryFile) {
+    const std::string dir = QFile::encodeName(folder).toStdString();
+    const auto writeNamed = [&dir](const std::string& name, const QByteArray& bytes) {
+        std::ofstream out(dir + '/' + name, std::ios::binary);
+        out.write(bytes.constData(), bytes.size());
+        out.close();
+        ASSERT_TRUE(out.good()) << name;
+    };
+    writeNamed("N\xff.civ", CivFile("Latin", {20}));
+    writeNamed("N\xef\xbf\xbd.civ", CivFile("Decoy", {16}));
+    writeNamed("D\xfe\x1b.civ", "damaged");
+    const QString latin = QStringLiteral("Latin \u2014 %1 points left").arg(PointsLeft({20}));
+    ASSERT_EQ(PointsLeft({20}), 96);
+    {
+        TestWindow w;
+        ASSERT_TRUE(ShowActive(w));
+        const std::vector<SubEntry> entries = ReadSubmenu(w, "openCivilizationMenu", latin);
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[0].text,
+                  QStringLiteral("Decoy \u2014 %1 points left").arg(PointsLeft({16})));
+        EXPECT_EQ(entries[0].toolTip, folder + QStringLiteral("/N\uFFFD.civ"));
+        EXPECT_EQ(entries[1].text, latin);
+        EXPECT_EQ(entries[1].toolTip, folder + QStringLiteral("/N<U+00FF>.civ"));
+        EXPECT_EQ(entries[2].text, QStringLiteral("D<U+00FE><U+001B>.civ"));
+        EXPECT_FALSE(entries[2].enabled);
+
+        EXPECT_EQ(w.NameEdit()->text(), QStringLiteral("Latin"));
+        EXPECT_EQ(w.Civilization().Points(), 96);
+        EXPECT_EQ(w.History().undoText(), QStringLiteral("Open N<U+00FF>.civ"));
+        EXPECT_EQ(recentfiles::Load(), std::vector<std::filesystem::path>({dir + "/N\xff.civ"}));
+    }
+    // Kept by its bytes beside a name that is text, across a restart.
+    recentfiles::Note(ToFsPath(folder + QStringLiteral("/N\uFFFD.civ")));
+    OpenUserSettings()->sync();
+    QFile settings(SettingsFilePath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray kept = settings.readAll();
+    EXPECT_TRUE(kept.contains("/N\\xff.civ)")) << kept.toStdString();
+    TestWindow restarted;
+    ASSERT_TRUE(ShowActive(restarted));
+    const QString shown = QStringLiteral("2 ") + folder + QStringLiteral("/N<U+00FF>.civ");
+    const std::vector<SubEntry> recent = ReadSubmenu(restarted, "recentFilesMenu", shown);
+    ASSERT_EQ(recent.size(), 4u);
+    EXPECT_EQ(recent[0].text, QStringLiteral("1 ") + folder + QStringLiteral("/N\uFFFD.civ"));
+    EXPECT_EQ(recent[1].text, shown);
+    EXPECT_TRUE(recent[1].enabled);
+    EXPECT_EQ(restarted.NameEdit()->text(), QStringLiteral("Latin"));
+}
+#endif
+
 // A settings file that is no regular file is never opened (a FIFO would
 // hold the start for ever), nor one larger than the cap (a 250 MB recent
 // files value was parsed whole at every menu): the settings go unused, the
@@ -257,8 +320,8 @@ TEST(Settings, AFileThatIsNotARegularFileOrTooLargeIsIgnored) {
         }
         warnings.clear();
         EXPECT_EQ(OpenUserSettings(), nullptr);
-        recentfiles::Note(QStringLiteral("/somewhere/Rome.civ"));
-        EXPECT_EQ(recentfiles::Load(), QStringList());
+        recentfiles::Note("/somewhere/Rome.civ");
+        EXPECT_TRUE(recentfiles::Load().empty());
         // The reason, once however often the settings are asked for.
         ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
         EXPECT_EQ(
@@ -280,7 +343,7 @@ TEST(Settings, AFileThatIsNotARegularFileOrTooLargeIsIgnored) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(settingsOfSize(kMaxSettingsFileSize));
     file.close();
-    EXPECT_EQ(recentfiles::Load(), QStringList({QStringLiteral("/somewhere/Big.civ")}));
+    EXPECT_EQ(recentfiles::Load(), std::vector<std::filesystem::path>({"/somewhere/Big.civ"}));
     ASSERT_TRUE(file.remove());
     EXPECT_NE(OpenUserSettings(), nullptr);
 }
