@@ -4,6 +4,7 @@
 #include "ui/appidentity.h"
 #include "ui/dialoglayout.h"
 #include "ui/dialogstyle.h"
+#include "ui/windowcaptions.h"
 #include "widgets/facebutton.h"
 #include "widgets/pictureface.h"
 
@@ -51,6 +52,18 @@ void MakeDisplayOnly(QListWidget* list) {
 } // namespace
 
 DialogControls CreateDialogControls(QWidget* dialog) {
+    // Made first, so that its captions are fitted and painted on a worker
+    // while the controls are made; lowered beneath every control, and the
+    // window itself takes the mouse where the picture shows.
+    auto* background = new CPictureFace(dialog, kWindowPicture);
+    background->setObjectName(QStringLiteral("m_staticBackground"));
+    // The client area's part of the picture, cut at the layout's offset.
+    background->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    background->lower();
+    // The captions and the faces' texts, in the current language.
+    new CWindowCaptions(background);
+
     // Created in the template's order, which is also the tab order.
     auto* category = new QComboBox(dialog);
     category->setObjectName(QStringLiteral("m_comboCategory"));
@@ -104,14 +117,6 @@ DialogControls CreateDialogControls(QWidget* dialog) {
     about->setAccessibleName(about->text());
     about->hide();
 
-    // Created last and lowered, so it lies beneath every control; the window
-    // itself takes the mouse where the picture shows.
-    auto* background = new CPictureFace(dialog, kWindowPicture);
-    background->setObjectName(QStringLiteral("m_staticBackground"));
-    // The client area's part of the picture, cut at the layout's offset.
-    background->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
-    background->setAttribute(Qt::WA_TransparentForMouseEvents);
-    background->lower();
 
     return {category, available, add,    remove,   name, save,  ok,        costs,
             points,   increment, chosen, startNew, open, about, background};

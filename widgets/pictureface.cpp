@@ -71,7 +71,7 @@ void CPictureFace::paintEvent(QPaintEvent* /*event*/) {
     // is repainted whole, and then takes that screen's picture.
     const qreal ratio = devicePixelRatioF();
     if (ratio != m_ratio || m_image.isNull()) {
-        m_image = ImageForRatio(m_layout, ratio);
+        m_image = FaceForRatio(ratio);
         m_ratio = ratio;
     }
     QPainter painter(this);
@@ -84,6 +84,29 @@ void CPictureFace::paintEvent(QPaintEvent* /*event*/) {
         // Queued: the frame is flushed to the screen first.
         QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, {}));
     }
+}
+
+QImage CPictureFace::FaceForRatio(qreal ratio) const {
+    QImage image = ImageForRatio(m_layout, ratio);
+    if (image.isNull() || !m_overlay) {
+        return image;
+    }
+    // The 1x picture is the program's read-only data: painted on a copy.
+    image = image.copy();
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    m_overlay(painter);
+    return image;
+}
+
+void CPictureFace::SetOverlay(std::function<void(QPainter&)> paint) {
+    m_overlay = std::move(paint);
+    RepaintOverlay();
+}
+
+void CPictureFace::RepaintOverlay() {
+    m_image = QImage();
+    update();
 }
 
 void CPictureFace::CallAfterFirstPaint(std::function<void()> work) {

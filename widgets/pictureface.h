@@ -1,11 +1,14 @@
 #pragma once
 
 // A window's face: a picture painted at 1x, 2x and 3x, drawn pixel for pixel
-// over the window's client area for the screen's device pixel ratio.
+// over the window's client area for the screen's device pixel ratio, with
+// what an overlay paints over it at that ratio (texts, drawn at run time).
 
 #include <QImage>
 #include <QLabel>
 #include <functional>
+
+class QPainter;
 
 namespace civ {
 
@@ -36,6 +39,16 @@ public:
     // the program's resources.
     static QImage Painting(const PictureLayout& layout, int scale);
 
+    // Paints over the picture, in the client area's layout pixels on an
+    // image at the screen's ratio; run whenever the face is made for a ratio
+    // and after RepaintOverlay.
+    void SetOverlay(std::function<void(QPainter&)> paint);
+    // The overlay has changed: the face is made again and repainted.
+    void RepaintOverlay();
+    // The picture at `ratio` with the overlay painted over it: what the
+    // window shows.
+    QImage FaceForRatio(qreal ratio) const;
+
     // Runs `work` once, as soon as the first frame with the picture is out,
     // for what the window needs but its first frame need not wait for.
     void CallAfterFirstPaint(std::function<void()> work);
@@ -46,6 +59,7 @@ protected:
 private:
     const PictureLayout m_layout;
     std::function<void()> m_afterFirstPaint;
+    std::function<void(QPainter&)> m_overlay;
     QImage m_image;
     qreal m_ratio = 0; // the ratio m_image is for
 };

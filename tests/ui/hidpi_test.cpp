@@ -56,7 +56,9 @@ protected:
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), Ratio());
-        face = CPictureFace::ImageForRatio(kWindowPicture, w.devicePixelRatioF())
+        // The picture with the captions the window draws over it.
+        face = w.findChild<CPictureFace*>()
+                   ->FaceForRatio(w.devicePixelRatioF())
                    .convertToFormat(QImage::Format_RGB32);
         shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(face.isNull());
@@ -179,7 +181,7 @@ TEST(Screens, AWindowMovedToAScreenOfAnotherRatioShowsThatScreensPicture) {
         ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), r);
         const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage face =
-            CPictureFace::ImageForRatio(kWindowPicture, r).convertToFormat(QImage::Format_RGB32);
+            w.findChild<CPictureFace*>()->FaceForRatio(r).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), face.size());
         // A corner of the border, where no control covers the picture.
         const QRect corner(0, 0, int(20 * r), int(20 * r));

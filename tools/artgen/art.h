@@ -5,7 +5,6 @@
 // library, so the pictures come out the same on every run.
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -69,26 +68,9 @@ inline QColor mix(const QColor& a, const QColor& b, double t) {
                   lerp(a.alpha(), b.alpha()));
 }
 
-// The font families of the captions, found through the system's font
-// database; the art reproduces exactly only with these very families.
-struct Fonts {
-    QString serifBold;
-    QString serifCondensedBold;
-};
-// Finds the DejaVu families; empty names when one is missing.
-Fonts loadFonts();
-QFont pixelFont(const QString& family, int pixelSize, bool bold = true);
-// Outlines of `text` set in `font` at `scale` times its pixel size, in
-// layout pixels: glyphs shaped at the size they are shown, not magnified.
-QPainterPath textPath(QPointF baseline, const QFont& font, const QString& text, int scale);
-// Its advance width and the font's cap height, in layout pixels, measured
-// at the same size.
-double textAdvance(const QFont& font, const QString& text, int scale);
-double capHeight(const QFont& font, int scale);
-
-// The window's face, 480 x 306 layout pixels, captions and button faces
-// included, painted with `scale` (1, 2 or 3) image pixels per layout pixel.
-QImage paintBackground(const Fonts& fonts, int scale = 1);
+// The window's face, 480 x 306 layout pixels, with the button faces' plates
+// but no text, painted with `scale` (1, 2 or 3) image pixels per layout pixel.
+QImage paintBackground(int scale = 1);
 // The program icon at one of its sizes; 16 and 32 are drawn on the pixel
 // grid, larger sizes are painted smoothly.
 QImage paintIcon(int size);

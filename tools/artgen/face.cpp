@@ -14,7 +14,8 @@ const QColor kGoldLight(255, 230, 150);
 const QColor kGold(226, 172, 72);
 const QColor kGoldDark(150, 98, 34);
 
-// The painted face under each invisible button; the button "Ok" wears Exit.
+// The painted plate under each invisible button (its text is drawn by the
+// window, in the player's language); the button "Ok" wears Exit.
 struct Face {
     int id;
     std::string_view buttonText;
@@ -22,132 +23,6 @@ struct Face {
 };
 constexpr Face kFaces[] = {{1005, ">>", ">>"},   {1006, "<<", "<<"},     {1022, "Open", "Open"},
                            {1018, "New", "New"}, {1009, "Save", "Save"}, {1, "Ok", "Exit"}};
-
-QRect labelRect(std::string_view text) {
-    for (const layout::Control& c : layout::kControls) {
-        if (c.text == text) {
-            const layout::PxRect r = layout::toPx(c.rect);
-            return {r.x - layout::kPictureOffsetX, r.y - layout::kPictureOffsetY, r.w, r.h};
-        }
-    }
-    return {};
-}
-
-// The rectangles that the window's own widgets paint over.
-std::vector<QRect> shownControls() {
-    std::vector<QRect> out;
-    for (const layout::Control& c : layout::kControls) {
-        if (c.visible && c.id != 0) {
-            out.push_back(picRect(c.id));
-        }
-    }
-    return out;
-}
-
-struct Caption {
-    QString text; // lines separated by '\n'
-    QFont font;
-    QRect box;
-    bool centred = true;
-};
-
-std::vector<Caption> captions(const Fonts& f) {
-    const QFont big = pixelFont(f.serifBold, 14);
-    const QFont small = pixelFont(f.serifBold, 11);
-    const QFont narrow = pixelFont(f.serifCondensedBold, 11);
-    const QFont medium = pixelFont(f.serifCondensedBold, 12);
-    const QRect combo = picRect(1007), edit = picRect(1008);
-    const QRect costs = picRect(1002), avail = picRect(1000), chosen = picRect(1017);
-    const int top = visibleArea().top() + 4;
-    // Between a control's frame above and the lists' frames below.
-    const auto band = [](const QRect& over, int above, int left, int width) {
-        return QRect(left, above + kFrame, width, over.top() - kFrame - above - kFrame);
-    };
-    const QRect points = labelRect("Points Remaining");
-    const QRect increment = labelRect("Cost Increment");
-    return {
-        {QStringLiteral("Category"), big,
-         QRect(combo.x() + 2, top, combo.width() - 2, combo.y() - kFrame - top), false},
-        {QStringLiteral("Civilization Name"), big,
-         QRect(edit.x() + 2, top, edit.width() - 2, edit.y() - kFrame - top), false},
-        {QStringLiteral("Pts"), narrow,
-         band(costs, combo.bottom() + 1, costs.x() - 2, costs.width() + 4)},
-        {QStringLiteral("Available Attributes"), small,
-         band(avail, combo.bottom() + 1, avail.x(), avail.width())},
-        {QStringLiteral("Selected Attributes"), small,
-         band(chosen, edit.bottom() + 1, chosen.x(), chosen.width())},
-        {QStringLiteral("Points"), big, points.adjusted(-4, 0, 4, -kFrame)},
-        {QStringLiteral("Cost\nIncrement"), medium, increment.adjusted(-6, 0, 6, -kFrame)},
-    };
-}
-
-// The caption's outline path, lines stacked and the ink centred in its box.
-QPainterPath captionPath(const Caption& c, int scale) {
-    const QStringList lines = c.text.split(QLatin1Char('\n'));
-    const double step = std::round(capHeight(c.font, scale) * 1.6);
-    QPainterPath path;
-    double baseline = 0;
-    for (const QString& line : lines) {
-        const double w = textAdvance(c.font, line, scale);
-        const double x = c.centred ? std::round(c.box.center().x() + 0.5 - w / 2) : c.box.x();
-        path.addPath(textPath(QPointF(x, baseline), c.font, line, scale));
-        baseline += step;
-    }
-    const QRectF ink = path.boundingRect();
-    return path.translated(
-        0, std::round(c.box.top() + (c.box.height() - ink.height()) / 2 - ink.top()));
-}
-
-QRectF inkBounds(const QPainterPath& path) {
-    return path.boundingRect().adjusted(-2, -2, 3, 3);
-}
-
-// Picture pixels per layout pixel of what `p` paints on.
-int scaleOf(const QPainter& p) {
-    return int(p.device()->devicePixelRatio());
-}
-
-void drawCaption(QPainter& p, const Caption& c) {
-    const QPainterPath path = captionPath(c, scaleOf(p));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0, 110), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path.translated(1, 1.2));
-    p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-    const QRectF b = path.boundingRect();
-    QLinearGradient fill(0, b.top(), 0, b.bottom());
-    fill.setColorAt(0, QColor(255, 246, 200));
-    fill.setColorAt(0.55, kGoldLight);
-    fill.setColorAt(1, kGold);
-    p.fillPath(path, fill);
-
-    // The big captions get a gold rule to the box's far edge.
-    if (!c.centred) {
-        const double y = std::round(b.center().y()) + 0.5;
-        const auto rule = [&p, y](double from, double to) {
-            QLinearGradient g(from, 0, to, 0);
-            g.setColorAt(0, QColor(255, 220, 140, 230));
-            g.setColorAt(1, QColor(255, 220, 140, 40));
-            p.setPen(QPen(kInk, 3));
-            p.drawLine(QPointF(from, y), QPointF(to, y));
-            p.setPen(QPen(QBrush(g), 1));
-            p.drawLine(QPointF(from, y), QPointF(to, y));
-            QPainterPath d;
-            d.moveTo(from - 3, y);
-            d.lineTo(from, y - 3);
-            d.lineTo(from + 3, y);
-            d.lineTo(from, y + 3);
-            d.closeSubpath();
-            p.setPen(QPen(kInk, 1));
-            p.setBrush(kGoldLight);
-            p.drawPath(d);
-        };
-        rule(b.right() + 9, c.box.right() - 4);
-    }
-    p.restore();
-}
 
 // A one-pixel line inside `r`'s edge, in rectangles rather than with a pen:
 // a pen's line straddles its coordinate, and at 2x and 3x it would fall
@@ -182,7 +57,7 @@ void frame(QPainter& p, const QRect& inner) {
     }
 }
 
-void face(QPainter& p, const QRect& r, const QString& text, const QFont& font) {
+void face(QPainter& p, const QRect& r) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // A dark edge, then a gold bead, then the enamel. The edge's inner pixel
@@ -205,19 +80,6 @@ void face(QPainter& p, const QRect& r, const QString& text, const QFont& font) {
     p.setPen(QPen(QColor(255, 170, 140, 90), 1));
     p.drawLine(QPointF(in.left() + 3, in.top() + 1.5), QPointF(in.right() - 3, in.top() + 1.5));
 
-    const int scale = scaleOf(p);
-    const double w = textAdvance(font, text, scale);
-    const double cap = capHeight(font, scale);
-    const QPointF base(std::round(r.x() + (r.width() - w) / 2),
-                       std::round(r.y() + (r.height() + cap) / 2));
-    const QPainterPath path = textPath(base, font, text, scale);
-    p.setPen(QPen(QColor(30, 4, 4), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path.translated(0, 0.8));
-    QLinearGradient ink(0, base.y() - cap, 0, base.y());
-    ink.setColorAt(0, QColor(255, 246, 210));
-    ink.setColorAt(1, kGold);
-    p.fillPath(path, ink);
     p.restore();
 }
 
@@ -281,20 +143,13 @@ void paintWindowBorder(QPainter& p) {
     p.restore();
 }
 
-void paintFaces(QPainter& p, const Fonts& fonts) {
-    const QFont font = pixelFont(fonts.serifBold, 13);
+void paintFaces(QPainter& p) {
     for (const Face& f : kFaces) {
-        face(p, picRect(f.id), QString::fromLatin1(f.face), font);
+        face(p, picRect(f.id));
     }
 }
 
-void paintCaptions(QPainter& p, const Fonts& fonts) {
-    for (const Caption& c : captions(fonts)) {
-        drawCaption(p, c);
-    }
-}
-
-QStringList checkLayout(const Fonts& fonts) {
+QStringList checkLayout() {
     QStringList problems;
     for (const Face& f : kFaces) {
         const layout::Control& c = layout::control(f.id);
@@ -306,22 +161,6 @@ QStringList checkLayout(const Fonts& fonts) {
         }
         if (!visibleArea().contains(picRect(f.id))) {
             problems << QStringLiteral("face %1 is cut off").arg(QString::fromLatin1(f.face));
-        }
-    }
-    for (const Caption& c : captions(fonts)) {
-        const QRectF ink = inkBounds(captionPath(c, 1));
-        if (!QRectF(visibleArea()).contains(ink)) {
-            problems << QStringLiteral("caption \"%1\" is cut off").arg(c.text);
-        }
-        for (const QRect& r : shownControls()) {
-            if (ink.intersects(QRectF(r))) {
-                problems << QStringLiteral("caption \"%1\" lies under a control (%2,%3 %4x%5)")
-                                .arg(c.text)
-                                .arg(ink.x())
-                                .arg(ink.y())
-                                .arg(ink.width())
-                                .arg(ink.height());
-            }
         }
     }
     return problems;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The parts of the picture that belong to the window's controls: where each
-// control sits in picture pixels, the frames around the lists, the button
-// faces and the captions. All of it is derived from the layout table.
+// control sits in picture pixels, the frames around the lists and the
+// button faces' plates. All of it is derived from the layout table; the
+// captions and the faces' texts are the window's to draw (ui/windowcaptions).
 
 #include "tools/artgen/art.h"
 #include "ui/dialoglayout.h"
@@ -32,11 +33,10 @@ QRectF emblemBox();
 
 void paintFrames(QPainter& p);
 void paintWindowBorder(QPainter& p);
-void paintFaces(QPainter& p, const Fonts& fonts);
-void paintCaptions(QPainter& p, const Fonts& fonts);
+void paintFaces(QPainter& p);
 
 // Problems that would make the picture disagree with the window: a face
-// not under its button, a caption under a control that shows through.
-QStringList checkLayout(const Fonts& fonts);
+// not under its button, or cut off.
+QStringList checkLayout();
 
 } // namespace art

@@ -1,7 +1,7 @@
 // Paints the editor's artwork: the window's background picture and the
 // program icon, each at 1x, 2x and 3x. Everything is drawn from code with
-// fixed seeds and the DejaVu fonts, so a run reproduces the committed files
-// exactly.
+// fixed seeds and no text (the window draws its captions in the player's
+// language), so a run reproduces the committed files exactly on any system.
 //
 // Regenerate the art in res/ (after a change to the layout table, say):
 //
@@ -16,9 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <algorithm>
@@ -30,22 +27,6 @@
 namespace art {
 
 namespace {
-
-// A family from the system's font database (fontconfig on Linux), used
-// only when the database has it under exactly that name: a substitute would
-// change every caption.
-QString findFamily(const char* family) {
-    const QString name = QString::fromLatin1(family);
-    const QFont probe = pixelFont(name, 12);
-    if (!QFontDatabase::hasFamily(name) || QFontInfo(probe).family() != name) {
-        std::fprintf(stderr,
-                     "tarnvale-civ-artgen: the font family \"%s\" is not installed (Debian: "
-                     "package fonts-dejavu-core)\n",
-                     family);
-        return {};
-    }
-    return name;
-}
 
 bool save(const QImage& img, const QString& path) {
     QImageWriter writer(path, "png");
@@ -61,43 +42,6 @@ bool save(const QImage& img, const QString& path) {
 }
 
 } // namespace
-
-Fonts loadFonts() {
-    return {findFamily("DejaVu Serif"), findFamily("DejaVu Serif Condensed")};
-}
-
-QFont pixelFont(const QString& family, int pixelSize, bool bold) {
-    QFont f(family);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
-namespace {
-
-QFont atScale(const QFont& font, int scale) {
-    QFont f = font;
-    f.setPixelSize(font.pixelSize() * scale);
-    return f;
-}
-
-} // namespace
-
-QPainterPath textPath(QPointF baseline, const QFont& font, const QString& text, int scale) {
-    QPainterPath path;
-    path.addText(baseline * scale, atScale(font, scale), text);
-    return scale == 1 ? path : QTransform::fromScale(1.0 / scale, 1.0 / scale).map(path);
-}
-
-double textAdvance(const QFont& font, const QString& text, int scale) {
-    return QFontMetricsF(atScale(font, scale)).horizontalAdvance(text) / scale;
-}
-
-double capHeight(const QFont& font, int scale) {
-    return QFontMetricsF(atScale(font, scale)).capHeight() / scale;
-}
 
 } // namespace art
 
@@ -124,11 +68,11 @@ struct Output {
     std::function<QImage()> paint;
 };
 
-std::vector<Output> outputs(const art::Fonts& fonts) {
+std::vector<Output> outputs() {
     std::vector<Output> out;
     for (int scale : kScales) {
-        out.push_back({withScale(QStringLiteral("background"), scale), [&fonts, scale] {
-                           return art::paintBackground(fonts, scale);
+        out.push_back({withScale(QStringLiteral("background"), scale), [scale] {
+                           return art::paintBackground(scale);
                        }});
     }
     for (int size : kIconSizes) {
@@ -216,11 +160,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tarnvale-civ-artgen [--check] <res-folder>\n");
         return 2;
     }
-    const art::Fonts fonts = art::loadFonts();
-    if (fonts.serifBold.isEmpty() || fonts.serifCondensedBold.isEmpty()) {
-        return 1;
-    }
-    const QStringList problems = art::checkLayout(fonts);
+    const QStringList problems = art::checkLayout();
     for (const QString& problem : problems) {
         std::fprintf(stderr, "tarnvale-civ-artgen: %s\n", qPrintable(problem));
     }
@@ -234,7 +174,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    for (const Output& o : outputs(fonts)) {
+    for (const Output& o : outputs()) {
         const QString path = res.filePath(o.path);
         ok = (check ? matches(o.paint(), path) : art::save(o.paint(), path)) && ok;
     }

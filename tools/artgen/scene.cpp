@@ -267,7 +267,7 @@ void paintTorch(QPainter& p, QPointF at) {
 
 } // namespace
 
-QImage paintBackground(const Fonts& fonts, int scale) {
+QImage paintBackground(int scale) {
     QImage img(kW * scale, kH * scale, QImage::Format_RGB32);
     // Painters on the image then work in layout pixels.
     img.setDevicePixelRatio(scale);
@@ -282,8 +282,7 @@ QImage paintBackground(const Fonts& fonts, int scale) {
     paintFrames(p);
     paintShield(p, emblemBox());
     paintWindowBorder(p);
-    paintFaces(p, fonts);
-    paintCaptions(p, fonts);
+    paintFaces(p);
     return img;
 }
 
