@@ -6,6 +6,7 @@
 #include "app/consoletext.h"
 #include "civ_version.h"
 #include "ui/appidentity.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -243,6 +244,8 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     // The main window's run is the program's life; hiding it for an
     // automation client must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The player's language, or the system's, before the first window.
+    CLanguage::Apply(CLanguage::Effective());
 
     return RunInstance(options);
 }

@@ -18,6 +18,14 @@ string(STRIP "${civ_licence}" civ_licence)
 string(REPLACE "\n\n" "\n.\n" civ_licence "${civ_licence}")
 string(REPLACE "\n" "\n " civ_licence "${civ_licence}")
 set(CIV_LICENCE_TEXT " ${civ_licence}")
+# The captions' fonts, compiled into the program, under their own licence.
+file(READ ${PROJECT_SOURCE_DIR}/res/fonts/LICENSE civ_fonts_licence)
+string(FIND "${civ_fonts_licence}" "Permission is hereby granted" civ_start)
+string(SUBSTRING "${civ_fonts_licence}" ${civ_start} -1 civ_fonts_licence)
+string(STRIP "${civ_fonts_licence}" civ_fonts_licence)
+string(REPLACE "\n\n" "\n.\n" civ_fonts_licence "${civ_fonts_licence}")
+string(REPLACE "\n" "\n " civ_fonts_licence "${civ_fonts_licence}")
+set(CIV_FONTS_LICENCE_TEXT " ${civ_fonts_licence}")
 configure_file(cmake/debian/copyright.in debian/copyright @ONLY)
 
 # The changelog's date in RFC 2822 form ("Tue, 22 Dec 2026 ..."); the
@@ -81,5 +89,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (file dialogs, message box buttons) in the player's
+# language; Chinese needs a font with its glyphs, which DejaVu lacks.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

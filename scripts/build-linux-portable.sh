@@ -113,14 +113,29 @@ for elf in "${elfs[@]}"; do
 done
 ((too_new == 0)) || exit 1
 
+# Qt's own texts (file dialogs, message box buttons) for every language the
+# editor speaks.
+mkdir -p "$stage/translations"
+for ts in translations/tarnvale-civ-editor_*.ts; do
+  lang=${ts##*_editor_}
+  lang=${lang%.ts}
+  if [[ $lang != en ]]; then
+    qm=/usr/share/qt6/translations/qtbase_$lang.qm
+    cp "$qm" "$stage/translations/"
+    origin[translations/${qm##*/}]=$qm
+  fi
+done
+
 cat >"$stage/qt.conf" <<'CONF'
 [Paths]
 Prefix = .
 Plugins = plugins
+Translations = translations
 CONF
 cp res/icons/tarnvale-civ-editor-256.png "$stage/tarnvale-civ-editor.png"
 cp res/icons/tarnvale-civ-editor.svg "$stage/tarnvale-civ-editor.svg"
 cp LICENSE "$stage/LICENSE"
+cp res/fonts/LICENSE "$stage/licenses/DejaVu-fonts.txt"
 cp README.md "$stage/README.md"
 
 # The licence of every package a carried file came from, as Debian ships it.

@@ -61,6 +61,16 @@ while ((${#pending[@]})); do
 done
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
+# Qt's own texts (file dialogs, message box buttons) for every language the
+# editor speaks, from Debian's qt6-translations-l10n: a .qm file is the same
+# on every system.
+mkdir -p "$stage/translations"
+for ts in translations/tarnvale-civ-editor_*.ts; do
+  lang=${ts##*_editor_}
+  lang=${lang%.ts}
+  [[ $lang == en ]] || cp "/usr/share/qt6/translations/qtbase_$lang.qm" "$stage/translations/"
+done
+
 cp LICENSE "$stage/LICENSE.txt"
 # The players' README: plain text, with the line ends every Windows editor
 # shows.
@@ -71,6 +81,8 @@ sed 's/$/\r/' res/windows/README.txt >"$stage/README.txt"
 cp -r "$qt/licenses" "$stage/licenses/Qt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/MinGW-runtime.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/MinGW-w64.txt"
+cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/Qt-translations.txt"
+cp res/fonts/LICENSE "$stage/licenses/DejaVu-fonts.txt"
 scripts/windows-notices.sh "$qt" "$stage/licenses"
 
 (cd build-windows && zip -qr -9 "$name.zip" "$name")

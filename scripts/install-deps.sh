@@ -13,6 +13,9 @@ packages=(
   libxkbcommon-dev
   libgtest-dev libbenchmark-dev libicu-dev
   dbus-daemon fonts-dejavu-core
+  # lupdate and lrelease for the translations, Qt's own translations (its
+  # dialogs' buttons), and a font with Chinese glyphs for the tests.
+  qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
 )
 for extra in "$@"; do
   case "$extra" in
