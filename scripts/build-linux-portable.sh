@@ -117,7 +117,7 @@ done
 # editor speaks.
 mkdir -p "$stage/translations"
 for ts in translations/tarnvale-civ-editor_*.ts; do
-  lang=${ts##*_editor_}
+  lang=${ts##*/tarnvale-civ-editor_}
   lang=${lang%.ts}
   if [[ $lang != en ]]; then
     qm=/usr/share/qt6/translations/qtbase_$lang.qm

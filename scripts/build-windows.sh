@@ -66,7 +66,7 @@ x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"
 # on every system.
 mkdir -p "$stage/translations"
 for ts in translations/tarnvale-civ-editor_*.ts; do
-  lang=${ts##*_editor_}
+  lang=${ts##*/tarnvale-civ-editor_}
   lang=${lang%.ts}
   [[ $lang == en ]] || cp "/usr/share/qt6/translations/qtbase_$lang.qm" "$stage/translations/"
 done

@@ -15,7 +15,7 @@ folder=${CIV_TRANSLATIONS_DIR:-translations}
 languages=()
 for ts in "$folder"/tarnvale-civ-editor_*.ts; do
   [[ -e $ts ]] || continue
-  lang=${ts##*_editor_}
+  lang=${ts##*/tarnvale-civ-editor_}
   languages+=("${lang%.ts}")
 done
 for lang in "$@"; do

@@ -16,4 +16,53 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>civ::CWindowCaptions</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Civilization Name</source>
+        <translation>Nom de la civilisation</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <translation>Pts</translation>
+    </message>
+    <message>
+        <source>Available Attributes</source>
+        <translation>Attributs disponibles</translation>
+    </message>
+    <message>
+        <source>Selected Attributes</source>
+        <translation>Attributs choisis</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Cost
+Increment</source>
+        <translation>Hausse
+du coût</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
 </TS>

@@ -345,6 +345,21 @@ FittedText FitText(const QFont& font, const QString& text, qreal width, int maxL
     return fitted;
 }
 
+FittedText FitCaption(Caption caption, const QString& text) {
+    const PicPlace place = PicPlaceOf(caption);
+    const FittedText fitted =
+        FitText(place.font, text, MaxWidth(place), place.maxLines, FloorPixelSize(place.font));
+    if (!fitted.elided || place.font.families() == CaptionFamilies(true)) {
+        return fitted;
+    }
+    // The same serif's condensed cut before anything is cut short.
+    QFont condensed = place.font;
+    condensed.setFamilies(CaptionFamilies(true));
+    const FittedText narrow =
+        FitText(condensed, text, MaxWidth(place), place.maxLines, FloorPixelSize(place.font));
+    return narrow.elided ? fitted : narrow;
+}
+
 CaptionPlace PlaceOf(Caption caption) {
     const PicPlace p = PicPlaceOf(caption);
     return {QRectF(p.box).translated(layout::kPictureOffsetX, layout::kPictureOffsetY),
@@ -373,11 +388,9 @@ void CWindowCaptions::SetTexts(std::function<QString(Caption)> texts) {
 
 void CWindowCaptions::Retranslate() {
     for (Caption c : kAllCaptions) {
-        const PicPlace place = PicPlaceOf(c);
         QString& whole = m_wholeTexts[std::size_t(c)];
         whole = m_texts(c);
-        m_fitted[std::size_t(c)] =
-            FitText(place.font, whole, MaxWidth(place), place.maxLines, FloorPixelSize(place.font));
+        m_fitted[std::size_t(c)] = FitCaption(c, whole);
     }
     m_face->RepaintOverlay();
 }

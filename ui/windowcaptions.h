@@ -71,6 +71,10 @@ struct FittedText {
 FittedText FitText(const QFont& font, const QString& text, qreal width, int maxLines,
                    int floorPixelSize);
 
+// Fits a caption's text to its place: FitText in the place's font, and
+// when that would cut it short, in the condensed cut of the same serif.
+FittedText FitCaption(Caption caption, const QString& text);
+
 // Where a caption lies, in the window's client pixels, and its look.
 struct CaptionPlace {
     QRectF box;     // the area the text is centred (or set left) in
