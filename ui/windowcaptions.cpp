@@ -13,11 +13,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <QResource>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <utility>
+#include <vector>
 
 namespace civ {
 
@@ -205,24 +208,156 @@ QPainterPath CaptionPath(const PicPlace& place, const FittedText& text, int scal
         0, std::round(place.box.top() + (place.box.height() - ink.height()) / 2 - ink.top()));
 }
 
+// How a text is set off from the picture: a shadow (or a dark rim) of the
+// outline widened by `width` layout pixels and moved by `offset`, the ink
+// around it, and the fill's vertical gradient between `top` and `bottom`.
+struct Outline {
+    QColor color;
+    double width;
+    QPointF offset;
+};
+struct TextLook {
+    Outline under; // painted first
+    Outline ink;   // width 0: none
+    QGradientStops fill;
+    double top, bottom; // the fill gradient's span, in layout pixels
+};
+
+// The coverage (0..255) of `path` in device pixels, `origin` at (0, 0).
+QImage Coverage(const QPainterPath& path, QPoint origin, QSize size) {
+    QImage mask(size, QImage::Format_Alpha8);
+    mask.fill(0);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-origin);
+    p.fillPath(path, Qt::black);
+    return mask;
+}
+
+// The coverage widened by `radius` device pixels, as a pen of twice that
+// width along the outline would add to it: each pixel takes the best of its
+// neighbours' coverage less their distance. Strokes of a text's outline are
+// costly to fill with its many curves; this costs a few taps a pixel.
+QImage Widened(const QImage& mask, double radius) {
+    const int reach = int(std::ceil(radius + 1));
+    const qsizetype stride = mask.bytesPerLine();
+    struct Tap {
+        qsizetype at; // from the pixel, in bytes
+        int less;     // the distance less the radius, in 1/255ths
+    };
+    std::vector<Tap> taps;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const double d = std::hypot(dx, dy);
+            if (d <= radius + 1) {
+                taps.push_back({dy * stride + dx, int(std::lround((d - radius) * 255))});
+            }
+        }
+    }
+    const int w = mask.width(), h = mask.height();
+    QImage out(w, h, QImage::Format_Alpha8);
+    out.fill(0);
+    // The mask's margin is wider than the reach: no tap falls outside.
+    const uchar* bits = mask.constBits();
+    for (int y = reach; y < h - reach; ++y) {
+        uchar* line = out.scanLine(y);
+        const uchar* at = bits + y * stride;
+        for (int x = reach; x < w - reach; ++x) {
+            int best = 0;
+            for (const Tap& t : taps) {
+                // No coverage is no edge to measure from.
+                const int c = at[x + t.at];
+                best = std::max(best, c != 0 ? c - t.less : 0);
+            }
+            line[x] = uchar(std::min(best, 255));
+        }
+    }
+    return out;
+}
+
+// `color` through the coverage `alpha`, premultiplied.
+QImage Tinted(const QImage& alpha, const QColor& color) {
+    QImage out(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgba = color.rgba();
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* a = alpha.constScanLine(y);
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < alpha.width(); ++x) {
+            const int k = a[x] * qAlpha(rgba) / 255;
+            line[x] = qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), k));
+        }
+    }
+    return out;
+}
+
+// Paints `path` (layout pixels) in `look`, every layer made at the device's
+// own pixels, so the text is sharp at any ratio.
+void PaintText(QPainter& p, const QPainterPath& path, const TextLook& look) {
+    if (path.isEmpty()) {
+        return;
+    }
+    const QTransform toDevice = p.deviceTransform();
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    const QPainterPath onDevice = toDevice.map(path);
+    const double spread = std::max(look.under.width / 2 + std::max(std::abs(look.under.offset.x()),
+                                                                   std::abs(look.under.offset.y())),
+                                   look.ink.width / 2) *
+                              scale +
+                          3;
+    const QRect box =
+        onDevice.boundingRect().adjusted(-spread, -spread, spread, spread).toAlignedRect();
+    const QImage mask = Coverage(onDevice, box.topLeft(), box.size());
+
+    p.save();
+    // Drawn in device pixels from here.
+    p.resetTransform();
+    p.setWorldTransform(p.deviceTransform().inverted());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto layer = [&](const Outline& o) {
+        if (o.width > 0 && o.color.alpha() > 0) {
+            p.drawImage(QPointF(box.topLeft()) + o.offset * scale,
+                        Tinted(Widened(mask, o.width / 2 * scale), o.color));
+        }
+    };
+    layer(look.under);
+    layer(look.ink);
+
+    QImage fill(box.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter f(&fill);
+        const double top = toDevice.map(QPointF(0, look.top)).y() - box.top();
+        const double bottom = toDevice.map(QPointF(0, look.bottom)).y() - box.top();
+        QLinearGradient gradient(0, top, 0, bottom);
+        gradient.setStops(look.fill);
+        f.fillRect(fill.rect(), gradient);
+    }
+    for (int y = 0; y < fill.height(); ++y) {
+        const uchar* a = mask.constScanLine(y);
+        auto* line = reinterpret_cast<QRgb*>(fill.scanLine(y));
+        for (int x = 0; x < fill.width(); ++x) {
+            const QRgb c = line[x];
+            line[x] =
+                qRgba(qRed(c) * a[x] / 255, qGreen(c) * a[x] / 255, qBlue(c) * a[x] / 255, a[x]);
+        }
+    }
+    p.drawImage(box.topLeft(), fill);
+    p.restore();
+}
+
 void DrawCaption(QPainter& p, const PicPlace& place, const FittedText& text) {
     const QPainterPath path = CaptionPath(place, text, ShapingScale(p));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0, 110), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path.translated(1, 1.2));
-    p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
     const QRectF b = path.boundingRect();
-    QLinearGradient fill(0, b.top(), 0, b.bottom());
-    fill.setColorAt(0, QColor(255, 246, 200));
-    fill.setColorAt(0.55, kGoldLight);
-    fill.setColorAt(1, kGold);
-    p.fillPath(path, fill);
+    PaintText(p, path,
+              {{QColor(0, 0, 0, 110), 3.2, QPointF(1, 1.2)},
+               {kInk, 2.6, QPointF()},
+               {{0, QColor(255, 246, 200)}, {0.55, kGoldLight}, {1, kGold}},
+               b.top(),
+               b.bottom()});
 
     // The big captions' gold rule, from the text's end to the box's edge.
     if (place.ruled && !path.isEmpty()) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
         const double y = std::round(b.center().y()) + 0.5;
         const double from = b.right() + 9, to = place.box.right() - 4;
         QLinearGradient g(from, 0, to, 0);
@@ -241,28 +376,24 @@ void DrawCaption(QPainter& p, const PicPlace& place, const FittedText& text) {
         p.setPen(QPen(kInk, 1));
         p.setBrush(kGoldLight);
         p.drawPath(d);
+        p.restore();
     }
-    p.restore();
 }
 
 void DrawFaceText(QPainter& p, const QRect& r, const FittedText& text) {
     const QString line = text.lines.value(0);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     const int scale = ShapingScale(p);
     const double w = TextAdvance(text.font, line, scale);
     const double cap = CapHeight(text.font, scale);
     const QPointF base(std::round(r.x() + (r.width() - w) / 2),
                        std::round(r.y() + (r.height() + cap) / 2));
-    const QPainterPath path = TextPath(base, text.font, line, scale);
-    p.setPen(QPen(QColor(30, 4, 4), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path.translated(0, 0.8));
-    QLinearGradient ink(0, base.y() - cap, 0, base.y());
-    ink.setColorAt(0, QColor(255, 246, 210));
-    ink.setColorAt(1, kGold);
-    p.fillPath(path, ink);
-    p.restore();
+    // A dark rim moved down a little, then the gold.
+    PaintText(p, TextPath(base, text.font, line, scale),
+              {{QColor(30, 4, 4), 2.2, QPointF(0, 0.8)},
+               {QColor(), 0, QPointF()},
+               {{0, QColor(255, 246, 210)}, {1, kGold}},
+               base.y() - cap,
+               base.y()});
 }
 
 QString OneLine(const QString& text) {
@@ -294,7 +425,10 @@ QStringList CaptionFamilies(bool condensed) {
     static const bool loaded = [] {
         for (const char* file :
              {":/fonts/DejaVuSerif-Bold.ttf", ":/fonts/DejaVuSerifCondensed-Bold.ttf"}) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            // Read where the program holds them, without a copy.
+            const QResource font(QString::fromLatin1(file));
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(font.data()), qsizetype(font.size())));
         }
         return true;
     }();
@@ -370,14 +504,64 @@ CaptionPlace PlaceOf(Caption caption) {
             p.face};
 }
 
+namespace {
+
+void PaintFitted(QPainter& painter, const std::array<FittedText, kCaptionCount>& fitted) {
+    painter.save();
+    // The places are the painting's; the client area lies at its offset.
+    painter.translate(layout::kPictureOffsetX, layout::kPictureOffsetY);
+    // The faces first, as the picture was painted.
+    for (Caption c : kAllCaptions) {
+        const PicPlace place = PicPlaceOf(c);
+        if (place.face) {
+            DrawFaceText(painter, place.box, fitted[std::size_t(c)]);
+        }
+    }
+    for (Caption c : kAllCaptions) {
+        const PicPlace place = PicPlaceOf(c);
+        if (!place.face) {
+            DrawCaption(painter, place, fitted[std::size_t(c)]);
+        }
+    }
+    painter.restore();
+}
+
+// The captions alone, on a clear image of the client area at `ratio`.
+QImage PaintLayer(const std::array<FittedText, kCaptionCount>& fitted, qreal ratio) {
+    QImage image(qRound(layout::kClientWidth * ratio), qRound(layout::kClientHeight * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    PaintFitted(painter, fitted);
+    return image;
+}
+
+} // namespace
+
 CWindowCaptions::CWindowCaptions(CPictureFace* face)
     : QObject(face), m_face(face), m_texts(&CaptionText) {
+    // The fonts are added here, the glyphs then shaped on the worker.
+    CaptionFamilies(false);
     Retranslate();
-    face->SetOverlay([this](QPainter& painter) { Paint(painter); });
+    face->SetOverlay([this](QPainter& painter) {
+        const Layer& layer = Ready();
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        if (layer.image.isNull() || layer.image.devicePixelRatio() != ratio) {
+            m_layer.image = PaintLayer(layer.fitted, ratio);
+        }
+        painter.drawImage(QPointF(0, 0), m_layer.image);
+    });
     // The picture takes no mouse input: its window gets the tooltip events.
     face->installEventFilter(this);
     if (QWidget* window = face->parentWidget()) {
         window->installEventFilter(this);
+    }
+}
+
+CWindowCaptions::~CWindowCaptions() {
+    if (m_pending.valid()) {
+        m_pending.wait();
     }
 }
 
@@ -387,45 +571,52 @@ void CWindowCaptions::SetTexts(std::function<QString(Caption)> texts) {
 }
 
 void CWindowCaptions::Retranslate() {
+    std::array<QString, kCaptionCount> whole;
     for (Caption c : kAllCaptions) {
-        QString& whole = m_wholeTexts[std::size_t(c)];
-        whole = m_texts(c);
-        m_fitted[std::size_t(c)] = FitCaption(c, whole);
+        whole[std::size_t(c)] = m_texts(c);
     }
+    if (m_pending.valid()) {
+        m_pending.wait();
+    }
+    // Fitted and painted beside the rest of the window's work (its widgets
+    // being made, at start-up), for the screen it will most likely show on;
+    // the first paint takes the result.
+    const qreal ratio = m_face->devicePixelRatioF();
+    m_pending = std::async(std::launch::async, [whole = std::move(whole), ratio] {
+        Layer layer;
+        layer.whole = whole;
+        for (Caption c : kAllCaptions) {
+            layer.fitted[std::size_t(c)] = FitCaption(c, whole[std::size_t(c)]);
+        }
+        layer.image = PaintLayer(layer.fitted, ratio);
+        return layer;
+    });
     m_face->RepaintOverlay();
 }
 
+const CWindowCaptions::Layer& CWindowCaptions::Ready() const {
+    if (m_pending.valid()) {
+        m_layer = m_pending.get();
+    }
+    return m_layer;
+}
+
 const FittedText& CWindowCaptions::Fitted(Caption caption) const {
-    return m_fitted[std::size_t(caption)];
+    return Ready().fitted[std::size_t(caption)];
 }
 
 QString CWindowCaptions::ToolTipAt(QPointF pos) const {
+    const Layer& layer = Ready();
     for (Caption c : kAllCaptions) {
-        if (m_fitted[std::size_t(c)].elided && PlaceOf(c).box.contains(pos)) {
-            return OneLine(m_wholeTexts[std::size_t(c)]);
+        if (layer.fitted[std::size_t(c)].elided && PlaceOf(c).box.contains(pos)) {
+            return OneLine(layer.whole[std::size_t(c)]);
         }
     }
     return {};
 }
 
 void CWindowCaptions::Paint(QPainter& painter) const {
-    painter.save();
-    // The places are the painting's; the client area lies at its offset.
-    painter.translate(layout::kPictureOffsetX, layout::kPictureOffsetY);
-    // The faces first, as the picture was painted.
-    for (Caption c : kAllCaptions) {
-        const PicPlace place = PicPlaceOf(c);
-        if (place.face) {
-            DrawFaceText(painter, place.box, m_fitted[std::size_t(c)]);
-        }
-    }
-    for (Caption c : kAllCaptions) {
-        const PicPlace place = PicPlaceOf(c);
-        if (!place.face) {
-            DrawCaption(painter, place, m_fitted[std::size_t(c)]);
-        }
-    }
-    painter.restore();
+    PaintFitted(painter, Ready().fitted);
 }
 
 bool CWindowCaptions::eventFilter(QObject* watched, QEvent* event) {

@@ -6,12 +6,14 @@
 // geometry comes from the layout table, as the picture's does.
 
 #include <QFont>
+#include <QImage>
 #include <QObject>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <future>
 
 class QPainter;
 
@@ -98,6 +100,7 @@ class CWindowCaptions : public QObject {
     Q_OBJECT
 public:
     explicit CWindowCaptions(CPictureFace* face);
+    ~CWindowCaptions() override;
 
     // Where the texts come from; repaints with them at once.
     void SetTexts(std::function<QString(Caption)> texts);
@@ -114,10 +117,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Layer {
+        std::array<QString, kCaptionCount> whole;
+        std::array<FittedText, kCaptionCount> fitted;
+        QImage image; // the captions alone, at a ratio
+    };
+    // The layer once the worker has made it.
+    const Layer& Ready() const;
+
     CPictureFace* m_face;
     std::function<QString(Caption)> m_texts;
-    std::array<QString, kCaptionCount> m_wholeTexts;
-    std::array<FittedText, kCaptionCount> m_fitted;
+    mutable std::future<Layer> m_pending;
+    mutable Layer m_layer;
 };
 
 } // namespace civ

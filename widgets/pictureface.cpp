@@ -71,7 +71,7 @@ void CPictureFace::paintEvent(QPaintEvent* /*event*/) {
     // is repainted whole, and then takes that screen's picture.
     const qreal ratio = devicePixelRatioF();
     if (ratio != m_ratio || m_image.isNull()) {
-        m_image = FaceForRatio(ratio);
+        m_image = ImageForRatio(m_layout, ratio);
         m_ratio = ratio;
     }
     QPainter painter(this);
@@ -79,6 +79,11 @@ void CPictureFace::paintEvent(QPaintEvent* /*event*/) {
         painter.fillRect(rect(), Qt::black);
     } else {
         painter.drawImage(QPointF(0, 0), m_image);
+        // Over the picture, not into a copy of it: the 1x picture is read
+        // where the program holds it.
+        if (m_overlay) {
+            m_overlay(painter);
+        }
     }
     if (m_afterFirstPaint) {
         // Queued: the frame is flushed to the screen first.
@@ -105,7 +110,6 @@ void CPictureFace::SetOverlay(std::function<void(QPainter&)> paint) {
 }
 
 void CPictureFace::RepaintOverlay() {
-    m_image = QImage();
     update();
 }
 

@@ -39,11 +39,10 @@ public:
     // the program's resources.
     static QImage Painting(const PictureLayout& layout, int scale);
 
-    // Paints over the picture, in the client area's layout pixels on an
-    // image at the screen's ratio; run whenever the face is made for a ratio
-    // and after RepaintOverlay.
+    // Paints over the picture, in the client area's layout pixels, at every
+    // paint (a painter of the screen's ratio).
     void SetOverlay(std::function<void(QPainter&)> paint);
-    // The overlay has changed: the face is made again and repainted.
+    // The overlay has changed: the face is repainted.
     void RepaintOverlay();
     // The picture at `ratio` with the overlay painted over it: what the
     // window shows.
