@@ -36,5 +36,5 @@ for lang in "${languages[@]}"; do
   # Without line numbers, so a change elsewhere in a file leaves the
   # translations as they are.
   "$lupdate" -silent -locations none -no-obsolete -no-ui-lines "${options[@]}" \
-    -source-language en -target-language "$lang" "${sources[@]}" -ts "$ts"
+    -I . -source-language en -target-language "$lang" "${sources[@]}" -ts "$ts"
 done

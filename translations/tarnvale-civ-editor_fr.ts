@@ -2,18 +2,318 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>CTarnvaleCivilizationEditorDlg</name>
+    <name>civ::AppIdentity</name>
     <message>
-        <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;About Tarnvale Civilization Editor...</source>
+        <translation>À &amp;propos de Tarnvale Civilization Editor...</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CAboutBoxDlg</name>
+    <message>
+        <source>About Banneret</source>
+        <translation>À propos de Banneret</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <source>Tarnvale Civilization Editor Version %1</source>
+        <translation>Tarnvale Civilization Editor version %1</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <source>Copyright © 2026 The Tarnvale Civilization Editor developers</source>
+        <translation>Copyright © 2026 Les développeurs de Tarnvale Civilization Editor</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Logiciel libre sous licence MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CCatalogView</name>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Available Attributes</source>
+        <translation>Bonus disponibles</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <translation>Pts</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CChosenView</name>
+    <message>
+        <source>Selected Attributes</source>
+        <translation>Bonus choisis</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CGameFolderView</name>
+    <message>
+        <source>Could not use &quot;%1&quot; as the game folder: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>Impossible d&apos;utiliser «&#xa0;%1&#xa0;» comme dossier du jeu&#xa0;: son nom n&apos;est pas un texte valide dans l&apos;encodage du système.</translation>
+    </message>
+    <message>
+        <source>Could not use &quot;%1&quot; as the game folder: the folder does not exist.</source>
+        <translation>Impossible d&apos;utiliser «&#xa0;%1&#xa0;» comme dossier du jeu&#xa0;: ce dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The game folder is used now but cannot be remembered: there is no home folder to keep the settings in.</source>
+        <translation>Le dossier du jeu est utilisé maintenant, mais ne peut pas être retenu&#xa0;: il n&apos;y a pas de dossier personnel où garder les réglages.</translation>
+    </message>
+    <message>
+        <source>The game folder is used now but could not be remembered: the settings file &quot;%1&quot; cannot be written.</source>
+        <translation>Le dossier du jeu est utilisé maintenant, mais n&apos;a pas pu être retenu&#xa0;: impossible d&apos;écrire le fichier de réglages «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <translation>&lt;nom&gt;</translation>
+    </message>
+    <message>
+        <source>Saves %1.civ into the game&apos;s civilizations folder, which is still being looked for.</source>
+        <translation>Enregistre %1.civ dans le dossier des civilisations du jeu, toujours en cours de recherche.</translation>
+    </message>
+    <message>
+        <source>The game was not found before the search was cut short: files are saved in %1. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Le jeu n&apos;a pas été trouvé avant l&apos;interruption de la recherche&#xa0;: les fichiers sont enregistrés dans %1. Choisissez le dossier du jeu dans le menu de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The game was not found: files are saved in %1. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Le jeu est introuvable&#xa0;: les fichiers sont enregistrés dans %1. Choisissez le dossier du jeu dans le menu de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Saves %1.civ into %2. The search for the game was cut short, so it may be installed elsewhere too.</source>
+        <translation>Enregistre %1.civ dans %2. La recherche du jeu a été interrompue, il est donc peut-être aussi installé ailleurs.</translation>
+    </message>
+    <message>
+        <source>Saves %1.civ into %2</source>
+        <translation>Enregistre %1.civ dans %2</translation>
+    </message>
+    <message>
+        <source>&amp;Game Folder</source>
+        <translation>Dossier du &amp;jeu</translation>
+    </message>
+    <message>
+        <source>Still looking for the game...</source>
+        <translation>Recherche du jeu en cours...</translation>
+    </message>
+    <message>
+        <source>The game was not found</source>
+        <translation>Jeu introuvable</translation>
+    </message>
+    <message>
+        <source>The search was cut short</source>
+        <translation>La recherche a été interrompue</translation>
+    </message>
+    <message>
+        <source>&amp;Other Folder...</source>
+        <translation>&amp;Autre dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Show Civilizations Folder</source>
+        <translation>Afficher le dossier des &amp;civilisations</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CLinkStatic</name>
+    <message>
+        <source>Opens the address in the web browser</source>
+        <translation>Ouvre l&apos;adresse dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+</source>
+        <translation>Impossible d&apos;ouvrir le lien&#xa0;:
+
+</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for this address.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour cette adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CNameView</name>
+    <message>
+        <source>Civilization Name</source>
+        <translation>Nom de la civilisation</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CPointsView</name>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Cost Increment</source>
+        <translation>Hausse du coût</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CQuickOpenMenu</name>
+    <message numerus="yes">
+        <source>%1 — %n points left</source>
+        <translation>
+            <numerusform>%1 — %n point restant</numerusform>
+            <numerusform>%1 — %n points restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Civilization</source>
+        <translation>&amp;Ouvrir une civilisation</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Still looking for the game...</source>
+        <translation>Recherche du jeu en cours...</translation>
+    </message>
+    <message>
+        <source>Reading the folder...</source>
+        <translation>Lecture du dossier...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder was not found</source>
+        <translation>Dossier du jeu introuvable</translation>
+    </message>
+    <message>
+        <source>No civilizations in the folder</source>
+        <translation>Aucune civilisation dans le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;More in the Folder...</source>
+        <translation>&amp;Autres dans le dossier...</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>The file does not exist any more.</source>
+        <translation>Le fichier n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Files</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CTarnvaleCivilizationEditorDlg</name>
+    <message>
+        <source>Not enough points!</source>
+        <translation>Pas assez de points&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Nothing on the clipboard was recognised as a civilization.</source>
+        <translation>Aucune civilisation n&apos;a été reconnue dans le presse-papiers.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not read the text: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Impossible de lire le texte&#xa0;: il dépasse %n octet.</numerusform>
+            <numerusform>Impossible de lire le texte&#xa0;: il dépasse %n octets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Nothing in the dropped text was recognised as a civilization.</source>
+        <translation>Aucune civilisation n&apos;a été reconnue dans le texte déposé.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game&apos;s civilizations folder, where %1.civ goes, is still being looked for. Save again in a moment.</source>
+        <translation>%1 n&apos;a pas été enregistrée&#xa0;: le dossier des civilisations du jeu, où va %1.civ, est toujours en cours de recherche. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Ouvrir %1</translation>
+    </message>
+    <message>
+        <source>TARNVALE_DIR names the game folder, so that folder stays in use. Your choice is remembered for when it is not set.</source>
+        <translation>TARNVALE_DIR désigne le dossier du jeu, ce dossier reste donc utilisé. Votre choix est retenu pour le cas où la variable n&apos;est pas définie.</translation>
+    </message>
+    <message>
+        <source>Could not show &quot;%1&quot;: the folder does not exist.</source>
+        <translation>Impossible d&apos;afficher «&#xa0;%1&#xa0;»&#xa0;: ce dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Could not show &quot;%1&quot;: no file manager could open it.</source>
+        <translation>Impossible d&apos;afficher «&#xa0;%1&#xa0;»&#xa0;: aucun gestionnaire de fichiers n&apos;a pu l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>Game Folder</source>
+        <translation>Dossier du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CWindowActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Text</source>
+        <translation>Copier en &amp;texte</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Coller</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Acheter</translation>
+    </message>
+    <message>
+        <source>Give Back</source>
+        <translation>Rendre</translation>
+    </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu de la fenêtre</translation>
+    </message>
+    <message>
+        <source>System Menu</source>
+        <translation>Menu système</translation>
     </message>
 </context>
 <context>
@@ -32,11 +332,11 @@
     </message>
     <message>
         <source>Available Attributes</source>
-        <translation>Attributs disponibles</translation>
+        <translation>Bonus disponibles</translation>
     </message>
     <message>
         <source>Selected Attributes</source>
-        <translation>Attributs choisis</translation>
+        <translation>Bonus choisis</translation>
     </message>
     <message>
         <source>Points</source>
@@ -63,6 +363,125 @@ du coût</translation>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CWindowMenu</name>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Déplacer</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fer&amp;mer</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Re&amp;store Unsaved %1</source>
+        <translation>Re&amp;staurer la civilisation non enregistrée %1</translation>
+    </message>
+    <message>
+        <source>Re&amp;store Unsaved Civilization</source>
+        <translation>Re&amp;staurer la civilisation non enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivCommands</name>
+    <message>
+        <source>Buy %1</source>
+        <translation>Acheter %1</translation>
+    </message>
+    <message>
+        <source>Give Back %1</source>
+        <translation>Rendre %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivMimeData</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not recognised: %1</source>
+        <translation>
+            <numerusform>%n ligne n&apos;a pas été reconnue&#xa0;: %1</numerusform>
+            <numerusform>%n lignes n&apos;ont pas été reconnues&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>civ::DialogControls</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>civ::PriceRows</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Costs %1: %2 more than you have.</source>
+        <translation>Coûte %1&#xa0;: %2 de plus que ce que vous avez.</translation>
+    </message>
+    <message>
+        <source>Costs %1.</source>
+        <translation>Coûte %1.</translation>
+    </message>
+    <message>
+        <source> Then every other %1 bonus costs %2 more.</source>
+        <translation> Ensuite, chaque autre bonus «&#xa0;%1&#xa0;» coûte %2 de plus.</translation>
+    </message>
+    <message>
+        <source>Giving it back returns %1; the other %2 bonuses then cost %3 less.</source>
+        <translation>Le rendre rapporte %1&#xa0;; les autres bonus «&#xa0;%2&#xa0;» coûtent alors %3 de moins.</translation>
+    </message>
+    <message>
+        <source>Giving it back returns %1.</source>
+        <translation>Le rendre rapporte %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bonuses</source>
+        <translation>
+            <numerusform>%n bonus</numerusform>
+            <numerusform>%n bonus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Points left of %1</source>
+        <translation>Points restants sur %1</translation>
+    </message>
+    <message>
+        <source>Each bonus bought in this category raises the others by this much</source>
+        <translation>Chaque bonus acheté dans cette catégorie augmente le coût des autres d&apos;autant</translation>
     </message>
 </context>
 </TS>

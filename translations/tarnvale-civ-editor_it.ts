@@ -2,18 +2,318 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
-    <name>CTarnvaleCivilizationEditorDlg</name>
+    <name>civ::AppIdentity</name>
     <message>
-        <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;About Tarnvale Civilization Editor...</source>
+        <translation>I&amp;nformazioni su Tarnvale Civilization Editor...</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CAboutBoxDlg</name>
+    <message>
+        <source>About Banneret</source>
+        <translation>Informazioni su Banneret</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <source>Tarnvale Civilization Editor Version %1</source>
+        <translation>Tarnvale Civilization Editor versione %1</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <source>Copyright © 2026 The Tarnvale Civilization Editor developers</source>
+        <translation>Copyright © 2026 Gli sviluppatori di Tarnvale Civilization Editor</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Software libero con licenza MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CCatalogView</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Available Attributes</source>
+        <translation>Bonus disponibili</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <translation>Pt.</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CChosenView</name>
+    <message>
+        <source>Selected Attributes</source>
+        <translation>Bonus scelti</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CGameFolderView</name>
+    <message>
+        <source>Could not use &quot;%1&quot; as the game folder: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>Impossibile usare &quot;%1&quot; come cartella del gioco: il suo nome non è un testo valido nella codifica del sistema.</translation>
+    </message>
+    <message>
+        <source>Could not use &quot;%1&quot; as the game folder: the folder does not exist.</source>
+        <translation>Impossibile usare &quot;%1&quot; come cartella del gioco: la cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>The game folder is used now but cannot be remembered: there is no home folder to keep the settings in.</source>
+        <translation>La cartella del gioco viene usata ora, ma non può essere ricordata: non c&apos;è una cartella home in cui tenere le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The game folder is used now but could not be remembered: the settings file &quot;%1&quot; cannot be written.</source>
+        <translation>La cartella del gioco viene usata ora, ma non è stato possibile ricordarla: impossibile scrivere il file delle impostazioni &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&lt;name&gt;</source>
+        <translation>&lt;nome&gt;</translation>
+    </message>
+    <message>
+        <source>Saves %1.civ into the game&apos;s civilizations folder, which is still being looked for.</source>
+        <translation>Salva %1.civ nella cartella delle civiltà del gioco, ancora in fase di ricerca.</translation>
+    </message>
+    <message>
+        <source>The game was not found before the search was cut short: files are saved in %1. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Il gioco non è stato trovato prima dell&apos;interruzione della ricerca: i file vengono salvati in %1. Scegli la cartella del gioco dal menu della finestra.</translation>
+    </message>
+    <message>
+        <source>The game was not found: files are saved in %1. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Gioco non trovato: i file vengono salvati in %1. Scegli la cartella del gioco dal menu della finestra.</translation>
+    </message>
+    <message>
+        <source>Saves %1.civ into %2. The search for the game was cut short, so it may be installed elsewhere too.</source>
+        <translation>Salva %1.civ in %2. La ricerca del gioco è stata interrotta, quindi potrebbe essere installato anche altrove.</translation>
+    </message>
+    <message>
+        <source>Saves %1.civ into %2</source>
+        <translation>Salva %1.civ in %2</translation>
+    </message>
+    <message>
+        <source>&amp;Game Folder</source>
+        <translation>Cartella del &amp;gioco</translation>
+    </message>
+    <message>
+        <source>Still looking for the game...</source>
+        <translation>Ricerca del gioco in corso...</translation>
+    </message>
+    <message>
+        <source>The game was not found</source>
+        <translation>Gioco non trovato</translation>
+    </message>
+    <message>
+        <source>The search was cut short</source>
+        <translation>La ricerca è stata interrotta</translation>
+    </message>
+    <message>
+        <source>&amp;Other Folder...</source>
+        <translation>&amp;Altra cartella...</translation>
+    </message>
+    <message>
+        <source>&amp;Show Civilizations Folder</source>
+        <translation>Mostra cartella delle &amp;civiltà</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CLinkStatic</name>
+    <message>
+        <source>Opens the address in the web browser</source>
+        <translation>Apre l&apos;indirizzo nel browser web</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+</source>
+        <translation>Impossibile aprire il collegamento:
+
+</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for this address.</source>
+        <translation>Non è stato possibile avviare un browser web per questo indirizzo.</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CNameView</name>
+    <message>
+        <source>Civilization Name</source>
+        <translation>Nome della civiltà</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CPointsView</name>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Cost Increment</source>
+        <translation>Incremento di costo</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CQuickOpenMenu</name>
+    <message numerus="yes">
+        <source>%1 — %n points left</source>
+        <translation>
+            <numerusform>%1 — %n punto rimasto</numerusform>
+            <numerusform>%1 — %n punti rimasti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Civilization</source>
+        <translation>Apri &amp;civiltà</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;File recenti</translation>
+    </message>
+    <message>
+        <source>Still looking for the game...</source>
+        <translation>Ricerca del gioco in corso...</translation>
+    </message>
+    <message>
+        <source>Reading the folder...</source>
+        <translation>Lettura della cartella...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folder was not found</source>
+        <translation>Cartella del gioco non trovata</translation>
+    </message>
+    <message>
+        <source>No civilizations in the folder</source>
+        <translation>Nessuna civiltà nella cartella</translation>
+    </message>
+    <message>
+        <source>&amp;More in the Folder...</source>
+        <translation>&amp;Altro nella cartella...</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nessun file recente</translation>
+    </message>
+    <message>
+        <source>The file does not exist any more.</source>
+        <translation>Il file non esiste più.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Files</source>
+        <translation>&amp;Svuota elenco</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CTarnvaleCivilizationEditorDlg</name>
+    <message>
+        <source>Not enough points!</source>
+        <translation>Punti insufficienti!</translation>
+    </message>
+    <message>
+        <source>Nothing on the clipboard was recognised as a civilization.</source>
+        <translation>Negli appunti non è stata riconosciuta nessuna civiltà.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not read the text: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Impossibile leggere il testo: supera %n byte.</numerusform>
+            <numerusform>Impossibile leggere il testo: supera i %n byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Nothing in the dropped text was recognised as a civilization.</source>
+        <translation>Nel testo trascinato non è stata riconosciuta nessuna civiltà.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game&apos;s civilizations folder, where %1.civ goes, is still being looked for. Save again in a moment.</source>
+        <translation>%1 non è stata salvata: la cartella delle civiltà del gioco, dove va %1.civ, è ancora in fase di ricerca. Salva di nuovo tra un momento.</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Apri %1</translation>
+    </message>
+    <message>
+        <source>TARNVALE_DIR names the game folder, so that folder stays in use. Your choice is remembered for when it is not set.</source>
+        <translation>TARNVALE_DIR indica la cartella del gioco, quindi resta in uso quella. La tua scelta viene ricordata per quando non è impostata.</translation>
+    </message>
+    <message>
+        <source>Could not show &quot;%1&quot;: the folder does not exist.</source>
+        <translation>Impossibile mostrare &quot;%1&quot;: la cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>Could not show &quot;%1&quot;: no file manager could open it.</source>
+        <translation>Impossibile mostrare &quot;%1&quot;: nessun gestore di file è riuscito ad aprirla.</translation>
+    </message>
+    <message>
+        <source>Game Folder</source>
+        <translation>Cartella del gioco</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CWindowActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;Text</source>
+        <translation>Copia come &amp;testo</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Acquista</translation>
+    </message>
+    <message>
+        <source>Give Back</source>
+        <translation>Restituisci</translation>
+    </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu della finestra</translation>
+    </message>
+    <message>
+        <source>System Menu</source>
+        <translation>Menu di sistema</translation>
     </message>
 </context>
 <context>
@@ -28,15 +328,15 @@
     </message>
     <message>
         <source>Pts</source>
-        <translation>Pt</translation>
+        <translation>Pt.</translation>
     </message>
     <message>
         <source>Available Attributes</source>
-        <translation>Attributi disponibili</translation>
+        <translation>Bonus disponibili</translation>
     </message>
     <message>
         <source>Selected Attributes</source>
-        <translation>Attributi scelti</translation>
+        <translation>Bonus scelti</translation>
     </message>
     <message>
         <source>Points</source>
@@ -45,8 +345,8 @@
     <message>
         <source>Cost
 Increment</source>
-        <translation>Aumento
-costo</translation>
+        <translation>Incremento
+di costo</translation>
     </message>
     <message>
         <source>Open</source>
@@ -63,6 +363,125 @@ costo</translation>
     <message>
         <source>Exit</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CWindowMenu</name>
+    <message>
+        <source>&amp;Move</source>
+        <translation>S&amp;posta</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Riduci a ic&amp;ona</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Chi&amp;udi</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>Re&amp;store Unsaved %1</source>
+        <translation>Ripri&amp;stina la civiltà non salvata %1</translation>
+    </message>
+    <message>
+        <source>Re&amp;store Unsaved Civilization</source>
+        <translation>Ripri&amp;stina la civiltà non salvata</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivCommands</name>
+    <message>
+        <source>Buy %1</source>
+        <translation>Acquista %1</translation>
+    </message>
+    <message>
+        <source>Give Back %1</source>
+        <translation>Restituisci %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivMimeData</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> e %n altra</numerusform>
+            <numerusform> e altre %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were not recognised: %1</source>
+        <translation>
+            <numerusform>%n riga non è stata riconosciuta: %1</numerusform>
+            <numerusform>%n righe non sono state riconosciute: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>civ::DialogControls</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>civ::PriceRows</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Costs %1: %2 more than you have.</source>
+        <translation>Costa %1: %2 in più di quelli che hai.</translation>
+    </message>
+    <message>
+        <source>Costs %1.</source>
+        <translation>Costa %1.</translation>
+    </message>
+    <message>
+        <source> Then every other %1 bonus costs %2 more.</source>
+        <translation> Poi ogni altro bonus di &quot;%1&quot; costa %2 in più.</translation>
+    </message>
+    <message>
+        <source>Giving it back returns %1; the other %2 bonuses then cost %3 less.</source>
+        <translation>Restituirlo rende %1; gli altri bonus di &quot;%2&quot; costeranno %3 in meno.</translation>
+    </message>
+    <message>
+        <source>Giving it back returns %1.</source>
+        <translation>Restituirlo rende %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bonuses</source>
+        <translation>
+            <numerusform>%n bonus</numerusform>
+            <numerusform>%n bonus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Points left of %1</source>
+        <translation>Punti rimasti su %1</translation>
+    </message>
+    <message>
+        <source>Each bonus bought in this category raises the others by this much</source>
+        <translation>Ogni bonus acquistato in questa categoria aumenta il costo degli altri di tanto</translation>
     </message>
 </context>
 </TS>

@@ -58,7 +58,7 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About Banneret"));
+    setWindowTitle(tr("About Banneret"));
     // Before the labels, so they take it and the link measures itself in it.
     setFont(DialogFont());
 
@@ -69,20 +69,20 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent)
 
     QLabel* version = MakeLine(
         this, "versionLabel",
-        QStringLiteral("Tarnvale Civilization Editor Version " CIV_VERSION_STRING), kVersionDlu);
-    QLabel* copyright = MakeLine(
-        this, "copyrightLabel",
-        QStringLiteral("Copyright \u00a9 2026 The Tarnvale Civilization Editor developers"),
-        kCopyrightDlu);
-    QLabel* licence = MakeLine(this, "licenceLabel",
-                               QStringLiteral("Free software under the MIT licence"), kLicenceDlu);
+        tr("Tarnvale Civilization Editor Version %1").arg(QStringLiteral(CIV_VERSION_STRING)),
+        kVersionDlu);
+    QLabel* copyright =
+        MakeLine(this, "copyrightLabel",
+                 tr("Copyright © 2026 The Tarnvale Civilization Editor developers"), kCopyrightDlu);
+    QLabel* licence =
+        MakeLine(this, "licenceLabel", tr("Free software under the MIT licence"), kLicenceDlu);
 
     m_linkLabel = new CLinkStatic(QString::fromLatin1(kProjectAddress), this);
     m_linkLabel->SetMessageCaption(AppTitle());
     m_linkLabel->move(Px(kLinkDlu).topLeft());
     m_linkLabel->FitToText();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QString>
@@ -16,7 +17,8 @@ inline QString AppTitle() {
 
 // The entry that shows the About box, in the window's menus.
 inline QString AboutEntryText() {
-    return QStringLiteral("&About Tarnvale Civilization Editor...");
+    return QCoreApplication::translate("civ::AppIdentity",
+                                       "&About Tarnvale Civilization Editor...");
 }
 
 // The program's icon, in the sizes its windows show.

@@ -34,10 +34,10 @@ CCatalogView::CCatalogView(const CCivDocument& document, QComboBox* category,
 }
 
 void CCatalogView::Retranslate() {
-    m_comboCategory->setAccessibleName(QStringLiteral("Category"));
-    m_listAvail->setAccessibleName(QStringLiteral("Available Attributes"));
-    m_listAvailCost->setAccessibleName(QStringLiteral("Pts"));
-    m_caption->setText(QStringLiteral("Category"));
+    m_comboCategory->setAccessibleName(tr("Category"));
+    m_listAvail->setAccessibleName(tr("Available Attributes"));
+    m_listAvailCost->setAccessibleName(tr("Pts"));
+    m_caption->setText(tr("Category"));
 }
 
 bool CCatalogView::eventFilter(QObject* watched, QEvent* event) {

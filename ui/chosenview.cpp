@@ -18,7 +18,7 @@ CChosenView::CChosenView(const CCivDocument& document, QListWidget* chosen)
 }
 
 void CChosenView::Retranslate() {
-    m_listChosen->setAccessibleName(QStringLiteral("Selected Attributes"));
+    m_listChosen->setAccessibleName(tr("Selected Attributes"));
 }
 
 bool CChosenView::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,8 @@
 
 #include "ui/appidentity.h"
 
+#include <QCoreApplication>
+
 namespace civ {
 
 CCivStepCommand::CCivStepCommand(CCivDocument& document, const QString& text, CivState after)
@@ -28,8 +30,9 @@ void CCivStepCommand::Show(const CivState& state, bool /*after*/) {
 }
 
 CBuyCommand::CBuyCommand(CCivDocument& document, std::size_t slot)
-    : CCivStepCommand(document, QStringLiteral("Buy %1").arg(FromLatin1(
-                                    document.Civilization().BonusTable().at(slot).m_strName))),
+    : CCivStepCommand(
+          document, QCoreApplication::translate("civ::CivCommands", "Buy %1")
+                        .arg(FromLatin1(document.Civilization().BonusTable().at(slot).m_strName))),
       m_slot(slot) {}
 
 CCivilization CBuyCommand::Apply(const CCivilization& before) const {
@@ -40,7 +43,7 @@ CCivilization CBuyCommand::Apply(const CCivilization& before) const {
 
 CGiveBackCommand::CGiveBackCommand(CCivDocument& document, std::size_t row)
     : CCivStepCommand(document,
-                      QStringLiteral("Give Back %1")
+                      QCoreApplication::translate("civ::CivCommands", "Give Back %1")
                           .arg(FromLatin1(document.Civilization().ChosenRows().at(row).label))),
       m_row(row) {}
 
@@ -51,7 +54,8 @@ CCivilization CGiveBackCommand::Apply(const CCivilization& before) const {
 }
 
 CNewCommand::CNewCommand(CCivDocument& document)
-    : CCivStepCommand(document, QStringLiteral("New")), m_strNameBefore(document.Name()) {}
+    : CCivStepCommand(document, QCoreApplication::translate("civ::CivCommands", "New")),
+      m_strNameBefore(document.Name()) {}
 
 CCivilization CNewCommand::Apply(const CCivilization& /*before*/) const {
     return CCivilization(); // afresh

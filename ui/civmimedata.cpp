@@ -5,6 +5,7 @@
 #include "civfile/cp1252.h"
 #include "civio/civread.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QStringList>
@@ -88,10 +89,12 @@ QString NotRecognisedText(const std::vector<civtext::TextLine>& lines, std::size
     }
     QString list = shown.join(QStringLiteral(", "));
     if (count > qsizetype(kListedUnrecognisedLines)) {
-        list += QStringLiteral(" and %1 more").arg(count - qsizetype(kListedUnrecognisedLines));
+        list += QCoreApplication::translate("civ::CivMimeData", " and %n more", nullptr,
+                                            int(count - qsizetype(kListedUnrecognisedLines)));
     }
-    return count == 1 ? QStringLiteral("1 line was not recognised: %1").arg(list)
-                      : QStringLiteral("%1 lines were not recognised: %2").arg(count).arg(list);
+    return QCoreApplication::translate("civ::CivMimeData", "%n lines were not recognised: %1",
+                                       nullptr, int(count))
+        .arg(list);
 }
 
 bool CanTakeCivData(const QMimeData* data) {

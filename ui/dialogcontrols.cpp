@@ -9,6 +9,7 @@
 #include "widgets/pictureface.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,9 +22,33 @@ QRect PxRect(int id) {
     return ToQRect(layout::controlPx(id));
 }
 
+// The template's text: the buttons' object names, for tests.
 QString ButtonText(int id) {
     return FromLatin1(layout::control(id).text);
 }
+
+// What a button says in the current language, also its accessible name:
+// the words of its face, which the captions share.
+QString ButtonTextNow(int id) {
+    switch (id) {
+    case layout::id::kSave:
+        return QCoreApplication::translate("civ::CWindowCaptions", "Save");
+    case layout::id::kOk:
+        return QCoreApplication::translate("civ::CWindowCaptions", "Exit");
+    case layout::id::kNew:
+        return QCoreApplication::translate("civ::CWindowCaptions", "New");
+    case layout::id::kOpen:
+        return QCoreApplication::translate("civ::CWindowCaptions", "Open");
+    case layout::id::kAbout:
+        return QCoreApplication::translate("civ::DialogControls", "About");
+    default:
+        return ButtonText(id); // the arrows
+    }
+}
+
+constexpr int kButtons[] = {layout::id::kAdd,  layout::id::kRemove, layout::id::kSave,
+                            layout::id::kOk,   layout::id::kNew,    layout::id::kOpen,
+                            layout::id::kAbout};
 
 QListWidget* MakeList(QWidget* parent, const char* name, int id) {
     auto* list = new QListWidget(parent);
@@ -81,10 +106,10 @@ DialogControls CreateDialogControls(QWidget* dialog) {
 
     QListWidget* available = MakeList(dialog, "m_listAvail", layout::id::kAvailList);
     // The window has no default button: Enter anywhere but on a focused
-    // button means OK. Buttons are named after their text, for tests and
-    // for the face buttons' accessible names.
+    // button means OK. Buttons are named after the template's text, for
+    // tests; their texts are the face buttons' accessible names.
     const auto place = [](QPushButton* button, int id) {
-        button->setObjectName(QStringLiteral("button ") + button->text());
+        button->setObjectName(QStringLiteral("button ") + ButtonText(id));
         button->setGeometry(PxRect(id));
         button->setAutoDefault(false);
         return button;
@@ -99,8 +124,6 @@ DialogControls CreateDialogControls(QWidget* dialog) {
     name->setGeometry(PxRect(layout::id::kCivName));
     QPushButton* save = face(layout::id::kSave);
     QPushButton* ok = face(layout::id::kOk);
-    // The painted face says "Exit"; the button keeps its template text.
-    ok->setAccessibleName(QStringLiteral("Exit"));
     QListWidget* costs = MakeList(dialog, "m_listAvailCost", layout::id::kAvailCost);
     MakeDisplayOnly(costs);
     QListWidget* points = MakeList(dialog, "m_listPoints", layout::id::kPoints);
@@ -114,12 +137,26 @@ DialogControls CreateDialogControls(QWidget* dialog) {
     QPushButton* open = face(layout::id::kOpen);
     QPushButton* about =
         place(new QPushButton(ButtonText(layout::id::kAbout), dialog), layout::id::kAbout);
-    about->setAccessibleName(about->text());
     about->hide();
-
+    RetranslateDialogControls(dialog);
 
     return {category, available, add,    remove,   name, save,  ok,        costs,
             points,   increment, chosen, startNew, open, about, background};
+}
+
+void RetranslateDialogControls(QWidget* dialog) {
+    for (int id : kButtons) {
+        auto* button = dialog->findChild<QPushButton*>(QStringLiteral("button ") + ButtonText(id));
+        if (button == nullptr) {
+            continue;
+        }
+        // The painted face of "Ok" says Exit; the button keeps the
+        // template's text, its name says what the face does.
+        if (id != layout::id::kOk) {
+            button->setText(ButtonTextNow(id));
+        }
+        button->setAccessibleName(ButtonTextNow(id));
+    }
 }
 
 } // namespace civ

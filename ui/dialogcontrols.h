@@ -3,7 +3,7 @@
 // The main window's controls, made from the template (dialoglayout.h) at
 // its positions and in its order, which is also the tab order; the picture
 // face beneath them all. Each has an object name: its member's name, or
-// "button <text>" for a button. What they show and do is the views'.
+// "button <the template's text>" for a button. What they show and do is the views'.
 
 class QComboBox;
 class QLineEdit;
@@ -34,5 +34,7 @@ struct DialogControls {
 };
 
 DialogControls CreateDialogControls(QWidget* dialog);
+// The buttons' texts and accessible names in the current language.
+void RetranslateDialogControls(QWidget* dialog);
 
 } // namespace civ

@@ -5,6 +5,7 @@
 #include "ui/windowactions.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -23,19 +24,26 @@ QString ShownFolder(const QString& folder) {
 QString ChoiceProblem(const CGameFolder::Choice& choice, const QString& folder) {
     switch (choice.outcome) {
     case CGameFolder::ChoiceOutcome::NotText:
-        return QStringLiteral("Could not use \"%1\" as the game folder: its name is not valid "
-                              "text in the system's encoding.")
+        return QCoreApplication::translate(
+                   "civ::CGameFolderView",
+                   "Could not use \"%1\" as the game folder: its name is not valid "
+                   "text in the system's encoding.")
             .arg(ShownPath(folder));
     case CGameFolder::ChoiceOutcome::Missing:
-        return QStringLiteral("Could not use \"%1\" as the game folder: the folder does not "
-                              "exist.")
+        return QCoreApplication::translate(
+                   "civ::CGameFolderView",
+                   "Could not use \"%1\" as the game folder: the folder does not "
+                   "exist.")
             .arg(ShownPath(folder));
     case CGameFolder::ChoiceOutcome::NotRemembered:
-        return QStringLiteral("The game folder is used now but cannot be remembered: there "
-                              "is no home folder to keep the settings in.");
+        return QCoreApplication::translate(
+            "civ::CGameFolderView", "The game folder is used now but cannot be remembered: there "
+                                    "is no home folder to keep the settings in.");
     case CGameFolder::ChoiceOutcome::NotStored:
-        return QStringLiteral("The game folder is used now but could not be remembered: "
-                              "the settings file \"%1\" cannot be written.")
+        return QCoreApplication::translate(
+                   "civ::CGameFolderView",
+                   "The game folder is used now but could not be remembered: "
+                   "the settings file \"%1\" cannot be written.")
             .arg(ShownPath(choice.settingsFile));
     case CGameFolder::ChoiceOutcome::Remembered:
         break;
@@ -51,27 +59,26 @@ CGameFolderView::CGameFolderView(CGameFolder& gameFolder, QPushButton* save, QLi
 
 void CGameFolderView::ShowSaveToolTip() {
     const GameFolderAnswer& answer = m_gameFolder.Answer();
-    const QString name = m_name->text().isEmpty() ? QStringLiteral("<name>") : m_name->text();
+    const QString name = m_name->text().isEmpty() ? tr("<name>") : m_name->text();
     QString text;
     if (answer.searching && !answer.civFolder) {
-        text = QStringLiteral("Saves %1.civ into the game's civilizations folder, which is still "
-                              "being looked for.")
+        text = tr("Saves %1.civ into the game's civilizations folder, which is still "
+                  "being looked for.")
                    .arg(name);
     } else if (!answer.civFolder || answer.civFolder->empty()) {
-        text = (answer.cutShort
-                    ? QStringLiteral("The game was not found before the search was cut short: "
+        text = (answer.cutShort ? tr("The game was not found before the search was cut short: "
                                      "files are saved in %1. Choose the game folder from the "
                                      "window's menu.")
-                    : QStringLiteral("The game was not found: files are saved in %1. Choose the "
+                                : tr("The game was not found: files are saved in %1. Choose the "
                                      "game folder from the window's menu."))
                    .arg(QDir::toNativeSeparators(QDir::currentPath()));
     } else {
-        text = QStringLiteral("Saves %1.civ into %2")
+        // One sentence each, so that a language may order it its own way.
+        text = (!answer.searching && answer.cutShort
+                    ? tr("Saves %1.civ into %2. The search for the game was cut short, so it "
+                         "may be installed elsewhere too.")
+                    : tr("Saves %1.civ into %2"))
                    .arg(name, ShownFolder(FromFsPath(*answer.civFolder)));
-        if (!answer.searching && answer.cutShort) {
-            text += QStringLiteral(". The search for the game was cut short, so it may be "
-                                   "installed elsewhere too.");
-        }
     }
     // A tooltip that looks like markup ("<name>", a folder with "<") would be
     // read as rich text; the escaped form shows the same characters.
@@ -82,7 +89,7 @@ void CGameFolderView::ShowSaveToolTip() {
 }
 
 void CGameFolderView::AddMenuTo(QMenu& menu) {
-    QMenu* sub = menu.addMenu(QStringLiteral("&Game Folder"));
+    QMenu* sub = menu.addMenu(tr("&Game Folder"));
     sub->setObjectName(QStringLiteral("gameFolderMenu"));
     FillMenu(*sub, m_gameFolder.Answer());
     // Opened before the answer, it shows at once and fills in when it comes.
@@ -95,15 +102,15 @@ void CGameFolderView::FillMenu(QMenu& sub, const GameFolderAnswer& answer) {
     const bool searching = answer.searching;
     auto* group = new QActionGroup(&sub);
     if (searching) {
-        sub.addAction(QStringLiteral("Still looking for the game..."))->setEnabled(false);
+        sub.addAction(tr("Still looking for the game..."))->setEnabled(false);
     } else if (answer.installations.empty()) {
-        sub.addAction(QStringLiteral("The game was not found"))->setEnabled(false);
+        sub.addAction(tr("The game was not found"))->setEnabled(false);
     }
     bool first = true;
     for (const gamefolder::GameInstallation& each :
          searching ? decltype(answer.installations)() : answer.installations) {
         const QString folder = FromFsPath(each.gameFolder);
-        QAction* entry = sub.addAction(MenuText(ShownFolder(folder) + QStringLiteral(" \u2014 ") +
+        QAction* entry = sub.addAction(MenuText(ShownFolder(folder) + QStringLiteral(" — ") +
                                                 QString::fromStdString(each.source)));
         entry->setCheckable(true);
         entry->setChecked(first);
@@ -112,12 +119,11 @@ void CGameFolderView::FillMenu(QMenu& sub, const GameFolderAnswer& answer) {
         connect(entry, &QAction::triggered, this, [this, folder] { emit FolderChosen(folder); });
     }
     if (!searching && answer.cutShort) {
-        sub.addAction(QStringLiteral("The search was cut short"))->setEnabled(false);
+        sub.addAction(tr("The search was cut short"))->setEnabled(false);
     }
     sub.addSeparator();
-    sub.addAction(QStringLiteral("&Other Folder..."), this, &CGameFolderView::OtherFolderAsked);
-    sub.addAction(QStringLiteral("&Show Civilizations Folder"), this,
-                  &CGameFolderView::ShowFolderAsked)
+    sub.addAction(tr("&Other Folder..."), this, &CGameFolderView::OtherFolderAsked);
+    sub.addAction(tr("&Show Civilizations Folder"), this, &CGameFolderView::ShowFolderAsked)
         ->setEnabled(!searching && !answer.installations.empty());
 }
 

@@ -156,6 +156,12 @@ QStringList CLanguage::QtTranslationFolders() {
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
+void CLanguage::EnsureApplied() {
+    if (!State().app) {
+        Apply(QStringLiteral("en"));
+    }
+}
+
 bool CLanguage::QtTranslationLoaded() {
     return State().qt != nullptr;
 }

@@ -55,6 +55,9 @@ public:
     // Windows build and the portable folder carry them in "translations"),
     // then Qt's installed ones (Debian: /usr/share/qt6/translations).
     static QStringList QtTranslationFolders();
+    // English, with its plural forms, unless a language is in use already:
+    // for a window made without the program's start (tests, benches).
+    static void EnsureApplied();
     // Whether Qt's own texts were found for the language in use.
     static bool QtTranslationLoaded();
 };

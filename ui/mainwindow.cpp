@@ -8,6 +8,7 @@
 #include "ui/dialogstyle.h"
 #include "ui/gamefolder.h"
 #include "ui/gamefolderview.h"
+#include "ui/language.h"
 #include "ui/nameview.h"
 #include "ui/pointsview.h"
 #include "ui/systemmenu.h"
@@ -32,6 +33,7 @@ namespace civ {
 CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint) {
+    CLanguage::EnsureApplied();
     setWindowTitle(AppTitle());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(DialogFont());
@@ -181,6 +183,21 @@ void CTarnvaleCivilizationEditorDlg::mouseMoveEvent(QMouseEvent* event) {
         BeginSystemMove();
     }
     QDialog::mouseMoveEvent(event);
+}
+
+void CTarnvaleCivilizationEditorDlg::changeEvent(QEvent* event) {
+    // The menu is made last: before it, the views are still being made.
+    if (event->type() == QEvent::LanguageChange && m_menu != nullptr) {
+        RetranslateDialogControls(this);
+        m_catalogView->Retranslate();
+        m_chosenView->Retranslate();
+        m_pointsView->Retranslate();
+        m_nameView->Retranslate();
+        m_gameFolderView->Retranslate();
+        m_actions->Retranslate();
+        // The painted captions follow on their own (CWindowCaptions).
+    }
+    QDialog::changeEvent(event);
 }
 
 void CTarnvaleCivilizationEditorDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -118,6 +118,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A new language: every view shows its texts again.
+    void changeEvent(QEvent* event) override;
     // A .civ file or a civilization's text dropped onto the window.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

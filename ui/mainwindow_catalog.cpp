@@ -17,7 +17,7 @@ void CTarnvaleCivilizationEditorDlg::OnAdd() {
     // The selection stays when the points do not reach, so the user can pick
     // another or give one back.
     if (slot && m_pDocument->Buy(*slot) == AddResult::NotEnoughPoints) {
-        ShowMessage(QStringLiteral("Not enough points!"), QMessageBox::NoIcon);
+        ShowMessage(tr("Not enough points!"), QMessageBox::NoIcon);
     }
 }
 

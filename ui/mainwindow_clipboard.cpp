@@ -23,8 +23,7 @@ void CTarnvaleCivilizationEditorDlg::OnCopyAsText() {
 
 void CTarnvaleCivilizationEditorDlg::OnPaste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const QString nothing =
-        QStringLiteral("Nothing on the clipboard was recognised as a civilization.");
+    const QString nothing = tr("Nothing on the clipboard was recognised as a civilization.");
     if (data == nullptr) {
         ShowMessage(nothing, QMessageBox::Warning);
         return;
@@ -41,8 +40,8 @@ void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data
                                                            const QString& nothingFound) {
     const CivFromData civ = ReadCivData(data, kListedUnrecognisedLines);
     if (civ.tooLarge) {
-        ShowMessage(QStringLiteral("Could not read the text: it is larger than %1 bytes.")
-                        .arg(civtext::kMaxTextSize),
+        ShowMessage(tr("Could not read the text: it is larger than %n bytes.", nullptr,
+                       int(civtext::kMaxTextSize)),
                     QMessageBox::Warning);
         return;
     }
@@ -52,7 +51,7 @@ void CTarnvaleCivilizationEditorDlg::ApplyCivilizationData(const QMimeData& data
     }
     // The name goes in as typed would: the field's length applies, and the
     // checks wait for Save.
-    ReplaceCivilization(QStringLiteral("Paste"), civ.civ, civ.name);
+    ReplaceCivilization(tr("Paste"), civ.civ, civ.name);
     if (civ.unrecognisedCount > 0) {
         ShowMessage(NotRecognisedText(civ.unrecognised, civ.unrecognisedCount),
                     QMessageBox::Warning);
@@ -81,8 +80,8 @@ void CTarnvaleCivilizationEditorDlg::dropEvent(QDropEvent* event) {
     }
     std::shared_ptr<QMimeData> copy = CopyOfCivData(*event->mimeData());
     QTimer::singleShot(0, this, [this, copy] {
-        ApplyCivilizationData(*copy, QStringLiteral("Nothing in the dropped text was recognised "
-                                                    "as a civilization."));
+        ApplyCivilizationData(*copy, tr("Nothing in the dropped text was recognised "
+                                        "as a civilization."));
     });
 }
 

@@ -28,9 +28,9 @@ void CTarnvaleCivilizationEditorDlg::OnSave() {
     m_gameFolder->WaitBrieflyForTheAnswer();
     const auto& folder = m_gameFolder->Answer().civFolder;
     if (!folder && !name.isEmpty()) {
-        ShowMessage(QStringLiteral("%1 was not saved: the game's civilizations folder, where "
-                                   "%1.civ goes, is still being looked for. Save again in a "
-                                   "moment.")
+        ShowMessage(tr("%1 was not saved: the game's civilizations folder, where "
+                       "%1.civ goes, is still being looked for. Save again in a "
+                       "moment.")
                         .arg(name),
                     QMessageBox::Information);
         return;
@@ -72,14 +72,14 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const std::filesystem::path& pa
 
 void CTarnvaleCivilizationEditorDlg::OpenCivContent(const std::filesystem::path& path,
                                                     const CivContent& content) {
-    ReplaceCivilization(QStringLiteral("Open %1").arg(ShownName(path.filename())), content.civ,
+    ReplaceCivilization(tr("Open %1").arg(ShownName(path.filename())), content.civ,
                         content.name);
     m_pDocument->MarkSaved();
     recentfiles::Note(path);
 }
 
 QString CTarnvaleCivilizationEditorDlg::AskOpenPath(const QString& folder) {
-    QFileDialog dialog(this, QString(), folder, QStringLiteral("Tarnvale Civ Files (*.civ)"));
+    QFileDialog dialog(this, QString(), folder, tr("Tarnvale Civ Files (*.civ)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("civ"));

@@ -53,8 +53,8 @@ void CTarnvaleCivilizationEditorDlg::ChooseGameFolder(const QString& folder) {
     StartGameFolderSearch();
     m_gameFolder->WaitForTheAnswer();
     if (choice.tarnvaleDirWins) {
-        ShowMessage(QStringLiteral("TARNVALE_DIR names the game folder, so that folder stays in "
-                                   "use. Your choice is remembered for when it is not set."),
+        ShowMessage(tr("TARNVALE_DIR names the game folder, so that folder stays in "
+                       "use. Your choice is remembered for when it is not set."),
                     QMessageBox::Information);
     }
 }
@@ -62,20 +62,20 @@ void CTarnvaleCivilizationEditorDlg::ChooseGameFolder(const QString& folder) {
 void CTarnvaleCivilizationEditorDlg::OnShowCivFolder() {
     const QString civFolder = WaitForCivFolder();
     if (!QFileInfo(civFolder).isDir()) {
-        ShowMessage(QStringLiteral("Could not show \"%1\": the folder does not exist.")
-                        .arg(ShownPath(civFolder)),
-                    QMessageBox::Warning);
+        ShowMessage(
+            tr("Could not show \"%1\": the folder does not exist.").arg(ShownPath(civFolder)),
+            QMessageBox::Warning);
         return;
     }
     if (!OpenInFileManager(QUrl::fromLocalFile(civFolder))) {
-        ShowMessage(QStringLiteral("Could not show \"%1\": no file manager could open it.")
-                        .arg(ShownPath(civFolder)),
-                    QMessageBox::Warning);
+        ShowMessage(
+            tr("Could not show \"%1\": no file manager could open it.").arg(ShownPath(civFolder)),
+            QMessageBox::Warning);
     }
 }
 
 QString CTarnvaleCivilizationEditorDlg::AskGameFolder(const QString& start) {
-    return QFileDialog::getExistingDirectory(this, QStringLiteral("Game Folder"), start);
+    return QFileDialog::getExistingDirectory(this, tr("Game Folder"), start);
 }
 
 bool CTarnvaleCivilizationEditorDlg::OpenInFileManager(const QUrl& folder) {

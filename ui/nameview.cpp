@@ -23,7 +23,7 @@ CNameView::CNameView(CCivDocument& document, QLineEdit* field, std::function<voi
 }
 
 void CNameView::Retranslate() {
-    m_field->setAccessibleName(QStringLiteral("Civilization Name"));
+    m_field->setAccessibleName(tr("Civilization Name"));
 }
 
 void CNameView::ShowName() {

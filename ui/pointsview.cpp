@@ -18,8 +18,8 @@ CPointsView::CPointsView(const CCivDocument& document, QListWidget* points, QLis
 }
 
 void CPointsView::Retranslate() {
-    m_listPoints->setAccessibleName(QStringLiteral("Points"));
-    m_listIncrement->setAccessibleName(QStringLiteral("Cost Increment"));
+    m_listPoints->setAccessibleName(tr("Points"));
+    m_listIncrement->setAccessibleName(tr("Cost Increment"));
     m_listPoints->setToolTip(PointsHelpText());
     m_listPoints->setAccessibleDescription(PointsHelpText());
     m_listIncrement->setToolTip(IncrementHelpText());

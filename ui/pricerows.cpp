@@ -3,6 +3,7 @@
 #include "catalog/pricepreview.h"
 #include "ui/appidentity.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 namespace civ {
@@ -10,7 +11,7 @@ namespace civ {
 namespace {
 
 QString PointsText(int n) {
-    return n == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(n);
+    return QCoreApplication::translate("civ::PriceRows", "%n points", nullptr, n);
 }
 
 QString ShortName(std::string_view category) {
@@ -20,14 +21,16 @@ QString ShortName(std::string_view category) {
 QString BuyHelp(const CCivilization& civ, std::size_t slot) {
     const BuyPreview p = PreviewBuy(civ, slot);
     if (p.shortfall > 0) {
-        return QStringLiteral("Costs %1: %2 more than you have.")
+        return QCoreApplication::translate("civ::PriceRows", "Costs %1: %2 more than you have.")
             .arg(PointsText(p.cost), QString::number(p.shortfall));
     }
-    QString text = QStringLiteral("Costs %1.").arg(PointsText(p.cost));
+    QString text =
+        QCoreApplication::translate("civ::PriceRows", "Costs %1.").arg(PointsText(p.cost));
     // Nothing rises when no other bonus is left or the category has no
     // increment: no sentence about it then.
     if (p.raise > 0) {
-        text += QStringLiteral(" Then every other %1 bonus costs %2 more.")
+        text += QCoreApplication::translate("civ::PriceRows",
+                                            " Then every other %1 bonus costs %2 more.")
                     .arg(ShortName(civ.BonusTable()[slot].m_strCategory), QString::number(p.raise));
     }
     return text;
@@ -35,20 +38,23 @@ QString BuyHelp(const CCivilization& civ, std::size_t slot) {
 
 QString GiveBackHelp(const CCivilization& civ, std::size_t slot) {
     const GiveBackPreview p = PreviewGiveBack(civ, slot);
-    QString text = QStringLiteral("Giving it back returns %1").arg(PointsText(p.refund));
+    // Whole sentences, so that a language may order them its own way.
     if (p.lower > 0) {
-        return text +
-               QStringLiteral("; the other %1 bonuses then cost %2 less.")
-                   .arg(ShortName(civ.BonusTable()[slot].m_strCategory), QString::number(p.lower));
+        return QCoreApplication::translate(
+                   "civ::PriceRows",
+                   "Giving it back returns %1; the other %2 bonuses then cost %3 less.")
+            .arg(PointsText(p.refund), ShortName(civ.BonusTable()[slot].m_strCategory),
+                 QString::number(p.lower));
     }
-    return text + QLatin1Char('.');
+    return QCoreApplication::translate("civ::PriceRows", "Giving it back returns %1.")
+        .arg(PointsText(p.refund));
 }
 
 QString HeaderHelp(const CCivilization& civ, std::string_view category) {
     const int n = ChosenCount(civ, category);
-    return QStringLiteral("%1: %2").arg(ShortName(category),
-                                        n == 1 ? QStringLiteral("1 bonus")
-                                               : QStringLiteral("%1 bonuses").arg(n));
+    return QCoreApplication::translate("civ::PriceRows", "%1: %2")
+        .arg(ShortName(category),
+             QCoreApplication::translate("civ::PriceRows", "%n bonuses", nullptr, n));
 }
 
 void Apply(QListWidgetItem* item, const ListRow& row) {
@@ -67,11 +73,12 @@ void Apply(QListWidgetItem* item, const ListRow& row) {
 } // namespace
 
 QString PointsHelpText() {
-    return QStringLiteral("Points left of %1").arg(kBudget);
+    return QCoreApplication::translate("civ::PriceRows", "Points left of %1").arg(kBudget);
 }
 
 QString IncrementHelpText() {
-    return QStringLiteral("Each bonus bought in this category raises the others by this much");
+    return QCoreApplication::translate(
+        "civ::PriceRows", "Each bonus bought in this category raises the others by this much");
 }
 
 ListRow AvailableRow(const CCivilization& civ, std::size_t slot) {

@@ -9,6 +9,7 @@
 #include "ui/windowactions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace civ {
@@ -20,9 +21,11 @@ constexpr std::size_t kListedFiles = 200;
 // "&Rome — 87 points left": the first letter is the entry's key.
 QString EntryText(const CivContent& content) {
     const QString text =
-        QStringLiteral("%1 \u2014 %2 points left")
-            .arg(content.name.isEmpty() ? QStringLiteral("(no name)") : ShownText(content.name))
-            .arg(content.civ.Points());
+        QCoreApplication::translate("civ::CQuickOpenMenu", "%1 — %n points left", nullptr,
+                                    content.civ.Points())
+            .arg(content.name.isEmpty()
+                     ? QCoreApplication::translate("civ::CQuickOpenMenu", "(no name)")
+                     : ShownText(content.name));
     return QLatin1Char('&') + MenuText(text);
 }
 
@@ -32,12 +35,12 @@ CQuickOpenMenu::CQuickOpenMenu(CTarnvaleCivilizationEditorDlg& window, CGameFold
     : QObject(&window), m_window(window), m_gameFolder(gameFolder) {}
 
 void CQuickOpenMenu::AddTo(QMenu& menu) {
-    QMenu* civs = menu.addMenu(QStringLiteral("&Open Civilization"));
+    QMenu* civs = menu.addMenu(tr("&Open Civilization"));
     civs->setObjectName(QStringLiteral("openCivilizationMenu"));
     civs->setToolTipsVisible(true);
     connect(civs, &QMenu::aboutToShow, this, [this, civs] { FillOpenCivilization(*civs); });
 
-    QMenu* recent = menu.addMenu(QStringLiteral("Recent &Files"));
+    QMenu* recent = menu.addMenu(tr("Recent &Files"));
     recent->setObjectName(QStringLiteral("recentFilesMenu"));
     recent->setToolTipsVisible(true);
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFiles(*recent); });
@@ -49,7 +52,7 @@ void CQuickOpenMenu::FillOpenCivilization(QMenu& menu) {
     const auto& known = m_gameFolder.Answer().civFolder;
     if (!known) {
         // Shown at once, and filled in once the folder is known.
-        menu.addAction(QStringLiteral("Still looking for the game..."))->setEnabled(false);
+        menu.addAction(tr("Still looking for the game..."))->setEnabled(false);
         connect(&m_gameFolder, &CGameFolder::Found, &menu,
                 [this, &menu](const GameFolderAnswer& answer) {
                     if (answer.civFolder) {
@@ -76,15 +79,15 @@ void CQuickOpenMenu::FillOpenCivilization(QMenu& menu) {
         });
     if (!work->WaitFor(kListingWaitMs)) {
         // A slow disk: the menu shows now and fills in when the folder is read.
-        menu.addAction(QStringLiteral("Reading the folder..."))->setEnabled(false);
+        menu.addAction(tr("Reading the folder..."))->setEnabled(false);
     }
 }
 
 void CQuickOpenMenu::ShowListing(QMenu& menu, const QString& folder,
                                  const CivFolderListing& listing) {
     if (listing.entries.empty()) {
-        menu.addAction(folder.isEmpty() ? QStringLiteral("The game's folder was not found")
-                                        : QStringLiteral("No civilizations in the folder"))
+        menu.addAction(folder.isEmpty() ? tr("The game's folder was not found")
+                                        : tr("No civilizations in the folder"))
             ->setEnabled(false);
     }
     for (const CivFolderEntry& entry : listing.entries) {
@@ -107,7 +110,7 @@ void CQuickOpenMenu::ShowListing(QMenu& menu, const QString& folder,
     }
     if (listing.more) {
         menu.addSeparator();
-        menu.addAction(QStringLiteral("&More in the Folder..."), &m_window,
+        menu.addAction(tr("&More in the Folder..."), &m_window,
                        &CTarnvaleCivilizationEditorDlg::OnOpen);
     }
 }
@@ -116,7 +119,7 @@ void CQuickOpenMenu::FillRecentFiles(QMenu& menu) {
     menu.clear();
     const std::vector<std::filesystem::path> files = recentfiles::Load();
     if (files.empty()) {
-        menu.addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        menu.addAction(tr("No recent files"))->setEnabled(false);
     }
     int number = 0;
     for (const std::filesystem::path& path : files) {
@@ -128,12 +131,12 @@ void CQuickOpenMenu::FillRecentFiles(QMenu& menu) {
         std::error_code error;
         if (!std::filesystem::exists(path, error)) {
             action->setEnabled(false);
-            action->setToolTip(QStringLiteral("The file does not exist any more."));
+            action->setToolTip(tr("The file does not exist any more."));
         }
     }
     menu.addSeparator();
     QAction* clear =
-        menu.addAction(QStringLiteral("&Clear Recent Files"), this, [] { recentfiles::Clear(); });
+        menu.addAction(tr("&Clear Recent Files"), this, [] { recentfiles::Clear(); });
     clear->setEnabled(!files.empty());
 }
 

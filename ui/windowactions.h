@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -39,6 +41,9 @@ public:
     QAction* CopyAsText() const { return m_copyText; }
     QAction* Paste() const { return m_paste; }
 
+    // Every action's text again, in the current language.
+    void Retranslate();
+
 signals:
     // The context menu from the keyboard: at the control being worked in,
     // or at the window's corner (Alt+Space where the window system has no
@@ -47,6 +52,9 @@ signals:
     void SystemMenuAsked();
 
 private:
+    // The actions with the English of their texts, for Retranslate.
+    std::vector<std::pair<QAction*, const char*>> m_texts;
+    QUndoStack& m_history;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_copyText = nullptr;

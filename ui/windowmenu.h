@@ -36,6 +36,9 @@ signals:
 
 private:
     void AddHistoryEntries(QMenu& menu);
+    // The languages, the one in use checked; a choice applies at once and
+    // is kept in the settings.
+    void AddLanguageMenu(QMenu& menu);
 
     CTarnvaleCivilizationEditorDlg& m_window;
     const CWindowActions& m_actions;

@@ -69,7 +69,8 @@ CLinkStatic::CLinkStatic(const QString& address, QWidget* parent)
     // is drawn.
     setIndent(0);
     setAccessibleName(address);
-    setAccessibleDescription(QStringLiteral("Opens the address in the web browser"));
+    setAccessibleDescription(
+        QCoreApplication::translate("civ::CLinkStatic", "Opens the address in the web browser"));
     setToolTip(address);
     setCursor(Qt::PointingHandCursor);
     // Moves without a button pressed start the hover.
@@ -228,8 +229,9 @@ void CLinkStatic::MarkOpened() {
 
 void CLinkStatic::ShowOpenError() {
     ShowMessage(m_strMessageCaption,
-                QStringLiteral("Unable to open hyperlink:\n\n") +
-                    QStringLiteral("No web browser could be started for this address."),
+                QCoreApplication::translate("civ::CLinkStatic", "Unable to open hyperlink:\n\n") +
+                    QCoreApplication::translate(
+                        "civ::CLinkStatic", "No web browser could be started for this address."),
                 QMessageBox::Warning);
 }
 
