@@ -2,6 +2,7 @@
 
 #include "civio/pathtext.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -23,11 +24,12 @@ QString WhyWriteFailed(const QString& path, const QFileDevice& file) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists()) {
-        return QStringLiteral("the folder \"%1\" does not exist.")
+        return QCoreApplication::translate("civ::AtomicWrite", "the folder \"%1\" does not exist.")
             .arg(ShownPath(folder.absoluteFilePath()));
     }
     if (info.exists() && !info.isDir() && !info.isWritable()) {
-        return QStringLiteral("the existing file is not writable.");
+        return QCoreApplication::translate("civ::AtomicWrite",
+                                           "the existing file is not writable.");
     }
     return AsSentence(file.errorString());
 }
@@ -38,11 +40,13 @@ WriteOutcome Failed(QString reason, QString qtReason) {
 
 // A short write (a full disk), said the same way whoever writes.
 WriteOutcome ShortWrite(const QFileDevice& file, qint64 written, qsizetype size) {
-    const QString reason = written < 0 ? file.errorString()
-                                       : QStringLiteral("only %1 of its %2 bytes could be "
-                                                        "written; the disk may be full.")
-                                             .arg(written)
-                                             .arg(size);
+    const QString reason =
+        written < 0 ? file.errorString()
+                    : QCoreApplication::translate(
+                          "civ::AtomicWrite",
+                          "only %1 of its %n bytes could be written; the disk may be full.",
+                          nullptr, int(size))
+                          .arg(written);
     return Failed(AsSentence(reason), reason);
 }
 
@@ -74,7 +78,7 @@ WriteOutcome WritePlayersFile(const QString& path, QByteArrayView bytes) {
     // the file it names, which for the player's own link is right.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir()) {
-        return Failed(QStringLiteral("it is not a regular file."),
+        return Failed(QCoreApplication::translate("civ::AtomicWrite", "it is not a regular file."),
                       QStringLiteral("it is not a regular file"));
     }
     return SaveWhole(path, bytes);
@@ -127,8 +131,9 @@ WriteOutcome WriteFileAtomically(const QString& path, QByteArrayView bytes, File
     // ours to do.
     const QFileInfo target(path);
     if (target.isDir() && !target.isSymLink()) {
-        return Failed(QStringLiteral("a folder stands in its place."),
-                      QStringLiteral("a folder stands in its place"));
+        return Failed(
+            QCoreApplication::translate("civ::AtomicWrite", "a folder stands in its place."),
+            QStringLiteral("a folder stands in its place"));
     }
     return WriteProgramsFile(path, bytes);
 }

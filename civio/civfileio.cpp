@@ -6,6 +6,7 @@
 #include "civio/atomicwrite.h"
 #include "civio/pathtext.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace civ {
@@ -17,16 +18,19 @@ FileMessage Warning(QString text) {
 }
 
 QString CannotSave(const QString& path, const QString& reason) {
-    return QStringLiteral("Could not save \"%1\": %2").arg(ShownPath(path), reason);
+    return QCoreApplication::translate("civ::CivFileIo", "Could not save \"%1\": %2")
+        .arg(ShownPath(path), reason);
 }
 
 // `shown`: the file's path as ShownPath shows it.
 QString CannotOpen(const QString& shown, const QString& reason) {
-    return QStringLiteral("Could not open \"%1\": %2").arg(shown, reason);
+    return QCoreApplication::translate("civ::CivFileIo", "Could not open \"%1\": %2")
+        .arg(shown, reason);
 }
 
 QString NotACivFile(const QString& shown, civfile::ReadError error) {
-    return QStringLiteral("\"%1\" is ").arg(shown) + NotACivFileReason(error);
+    return QCoreApplication::translate("civ::CivFileIo", "\"%1\" is not a Civilization file: %2")
+        .arg(shown, QString::fromStdString(civfile::DescribeReadError(error)));
 }
 
 // The file the game would take for `path`: itself, or on a file system that
@@ -67,11 +71,15 @@ QString WhyOpenFailed(const UnreadFile& file, const CivReadProblem& problem) {
         return CannotOpen(
             file.shown,
             file.missingFolder.isEmpty()
-                ? QStringLiteral("the file does not exist.")
-                : QStringLiteral("the folder \"%1\" does not exist.").arg(file.missingFolder));
+                ? QCoreApplication::translate("civ::CivFileIo", "the file does not exist.")
+                : QCoreApplication::translate("civ::CivFileIo", "the folder \"%1\" does not exist.")
+                      .arg(file.missingFolder));
     case civfile::FileReadStatus::NotRegular:
-        return CannotOpen(file.shown, file.isFolder ? QStringLiteral("it is a folder, not a file.")
-                                                    : QStringLiteral("it is not a regular file."));
+        return CannotOpen(
+            file.shown,
+            file.isFolder
+                ? QCoreApplication::translate("civ::CivFileIo", "it is a folder, not a file.")
+                : QCoreApplication::translate("civ::CivFileIo", "it is not a regular file."));
     case civfile::FileReadStatus::TooLarge:
         return NotACivFile(file.shown, civfile::ReadError::TooLarge);
     case civfile::FileReadStatus::Ok:
@@ -100,9 +108,11 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
         // Qt cannot name such a folder, so nothing could be written there.
         return {false,
                 {},
-                Warning(QStringLiteral("Could not save \"%1\": the name of the game's "
-                                       "civilizations folder is not valid text in the system's "
-                                       "encoding. Choose the game folder from the window's menu.")
+                Warning(QCoreApplication::translate(
+                            "civ::CivFileIo",
+                            "Could not save \"%1\": the name of the game's "
+                            "civilizations folder is not valid text in the system's "
+                            "encoding. Choose the game folder from the window's menu.")
                             .arg(fileName))};
     }
     const QString path = AsTheGameSeesIt(FromFsPath(civFolder) + fileName);
@@ -110,23 +120,30 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
     if (!bytes) {
         // Not reached with this catalog and the field's 22 characters; the
         // codec refuses what its reader could not take back.
-        return {false, path,
-                Warning(CannotSave(path, QStringLiteral("it has more bonuses than a file can "
-                                                        "hold.")))};
+        return {
+            false, path,
+            Warning(CannotSave(path, QCoreApplication::translate(
+                                         "civ::CivFileIo", "it has more bonuses than a file can "
+                                                           "hold.")))};
     }
     // " saved!" only once the new file has replaced the old one.
     const WriteOutcome written = WriteFileAtomically(path, *bytes);
     if (!written.ok) {
         return {false, path, Warning(CannotSave(path, written.reason))};
     }
-    return {true, path, {FileMessageKind::Reminder, name + QStringLiteral(" saved!")}};
+    return {true,
+            path,
+            {FileMessageKind::Reminder,
+             QCoreApplication::translate("civ::CivFileIo", "%1 saved!").arg(name)}};
 }
 
 OpenAnswer OpenCivFile(const QString& asked) {
     if (LostBytes(asked)) {
-        return {std::nullopt, Warning(CannotOpen(ShownPath(asked),
-                                                 QStringLiteral("its name is not valid text in the "
-                                                                "system's encoding.")))};
+        return {std::nullopt,
+                Warning(CannotOpen(ShownPath(asked),
+                                   QCoreApplication::translate("civ::CivFileIo",
+                                                               "its name is not valid text in the "
+                                                               "system's encoding.")))};
     }
     QString path = asked;
     CivRead read = ReadCivFile(ToFsPath(path));

@@ -3,6 +3,8 @@
 #include "civfile/cp1252.h"
 #include "civio/pathtext.h"
 
+#include <QCoreApplication>
+
 namespace civ {
 
 CivRead ReadCivBytes(std::span<const std::uint8_t> bytes) {
@@ -29,8 +31,8 @@ CivRead ReadCivFile(const std::filesystem::path& path) {
 }
 
 QString NotACivFileReason(civfile::ReadError error) {
-    return QStringLiteral("not a Civilization file: ") +
-           QString::fromStdString(civfile::DescribeReadError(error));
+    return QCoreApplication::translate("civ::CivRead", "not a Civilization file: %1")
+        .arg(QString::fromStdString(civfile::DescribeReadError(error)));
 }
 
 QString ProblemAsSentence(const CivReadProblem& problem) {
@@ -38,13 +40,17 @@ QString ProblemAsSentence(const CivReadProblem& problem) {
     case civfile::FileReadStatus::Ok:
         return problem.decodeError == civfile::ReadError::None
                    ? QString()
-                   : QStringLiteral("It is ") + NotACivFileReason(problem.decodeError);
+                   : QCoreApplication::translate("civ::CivRead",
+                                                 "It is not a Civilization file: %1")
+                         .arg(QString::fromStdString(
+                             civfile::DescribeReadError(problem.decodeError)));
     case civfile::FileReadStatus::NotFound:
-        return QStringLiteral("The file does not exist.");
+        return QCoreApplication::translate("civ::CivRead", "The file does not exist.");
     case civfile::FileReadStatus::NotRegular:
-        return QStringLiteral("It is not a regular file.");
+        return QCoreApplication::translate("civ::CivRead", "It is not a regular file.");
     case civfile::FileReadStatus::TooLarge:
-        return QStringLiteral("It is ") + NotACivFileReason(civfile::ReadError::TooLarge);
+        return QCoreApplication::translate("civ::CivRead", "It is not a Civilization file: %1")
+            .arg(QString::fromStdString(civfile::DescribeReadError(civfile::ReadError::TooLarge)));
     case civfile::FileReadStatus::Failed:
         break;
     }

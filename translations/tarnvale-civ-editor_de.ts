@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>civ::AtomicWrite</name>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>Den Ordner „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>the existing file is not writable.</source>
+        <translation>Die vorhandene Datei ist schreibgeschützt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>Nur %1 von %n Byte konnten geschrieben werden; der Datenträger ist vielleicht voll.</numerusform>
+            <numerusform>Nur %1 von %n Bytes konnten geschrieben werden; der Datenträger ist vielleicht voll.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>Das ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place.</source>
+        <translation>An der Stelle der Datei steht ein Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CAboutBoxDlg</name>
     <message>
         <source>About Banneret</source>
@@ -412,6 +438,53 @@ anstieg</translation>
     </message>
 </context>
 <context>
+    <name>civ::CivFileIo</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Civilization file: %2</source>
+        <translation>„%1“ ist keine Zivilisationsdatei: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>Die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>Den Ordner „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>Das ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the name of the game&apos;s civilizations folder is not valid text in the system&apos;s encoding. Choose the game folder from the window&apos;s menu.</source>
+        <translation>„%1“ kann nicht gespeichert werden: Der Name des Zivilisationsordners des Spiels ist in der Kodierung des Systems kein gültiger Text. Wähle den Spielordner im Fenstermenü.</translation>
+    </message>
+    <message>
+        <source>it has more bonuses than a file can hold.</source>
+        <translation>Die Zivilisation hat mehr Boni, als eine Datei fassen kann.</translation>
+    </message>
+    <message>
+        <source>%1 saved!</source>
+        <translation>%1 gespeichert!</translation>
+    </message>
+    <message>
+        <source>its name is not valid text in the system&apos;s encoding.</source>
+        <translation>Der Dateiname ist in der Kodierung des Systems kein gültiger Text.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CivMimeData</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -426,6 +499,25 @@ anstieg</translation>
             <numerusform>%n Zeile wurde nicht erkannt: %1</numerusform>
             <numerusform>%n Zeilen wurden nicht erkannt: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivRead</name>
+    <message>
+        <source>not a Civilization file: %1</source>
+        <translation>keine Zivilisationsdatei: %1</translation>
+    </message>
+    <message>
+        <source>It is not a Civilization file: %1</source>
+        <translation>Das ist keine Zivilisationsdatei: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Das ist keine normale Datei.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>civ::AtomicWrite</name>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>only %1 of its %n byte could be written; the disk may be full.</numerusform>
+            <numerusform>only %1 of its %n bytes could be written; the disk may be full.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>civ::CQuickOpenMenu</name>
     <message numerus="yes">
         <source>%1 — %n points left</source>

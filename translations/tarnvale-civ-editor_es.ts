@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>civ::AtomicWrite</name>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>la carpeta &quot;%1&quot; no existe.</translation>
+    </message>
+    <message>
+        <source>the existing file is not writable.</source>
+        <translation>el archivo existente no admite escritura.</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>solo se pudo escribir %1 de %n byte; puede que el disco esté lleno.</numerusform>
+            <numerusform>solo se pudieron escribir %1 de sus %n bytes; puede que el disco esté lleno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place.</source>
+        <translation>hay una carpeta en su lugar.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CAboutBoxDlg</name>
     <message>
         <source>About Banneret</source>
@@ -412,6 +438,53 @@ de coste</translation>
     </message>
 </context>
 <context>
+    <name>civ::CivFileIo</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>No se pudo abrir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Civilization file: %2</source>
+        <translation>&quot;%1&quot; no es un archivo de civilización: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>la carpeta &quot;%1&quot; no existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the name of the game&apos;s civilizations folder is not valid text in the system&apos;s encoding. Choose the game folder from the window&apos;s menu.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: el nombre de la carpeta de civilizaciones del juego no es texto válido en la codificación del sistema. Elige la carpeta del juego en el menú de la ventana.</translation>
+    </message>
+    <message>
+        <source>it has more bonuses than a file can hold.</source>
+        <translation>tiene más bonificaciones de las que caben en un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 saved!</source>
+        <translation>¡%1 guardada!</translation>
+    </message>
+    <message>
+        <source>its name is not valid text in the system&apos;s encoding.</source>
+        <translation>su nombre no es texto válido en la codificación del sistema.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CivMimeData</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -426,6 +499,25 @@ de coste</translation>
             <numerusform>No se reconoció %n línea: %1</numerusform>
             <numerusform>No se reconocieron %n líneas: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivRead</name>
+    <message>
+        <source>not a Civilization file: %1</source>
+        <translation>no es un archivo de civilización: %1</translation>
+    </message>
+    <message>
+        <source>It is not a Civilization file: %1</source>
+        <translation>No es un archivo de civilización: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>

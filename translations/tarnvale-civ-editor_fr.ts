@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>civ::AtomicWrite</name>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>the existing file is not writable.</source>
+        <translation>le fichier existant n&apos;est pas modifiable.</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>seuls %1 octets sur %n ont pu être écrits&#xa0;; le disque est peut-être plein.</numerusform>
+            <numerusform>seuls %1 octets sur %n ont pu être écrits&#xa0;; le disque est peut-être plein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place.</source>
+        <translation>un dossier se trouve à sa place.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CAboutBoxDlg</name>
     <message>
         <source>About Banneret</source>
@@ -412,6 +438,53 @@ du coût</translation>
     </message>
 </context>
 <context>
+    <name>civ::CivFileIo</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Civilization file: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de civilisation&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>c&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the name of the game&apos;s civilizations folder is not valid text in the system&apos;s encoding. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: le nom du dossier des civilisations du jeu n&apos;est pas un texte valide dans l&apos;encodage du système. Choisissez le dossier du jeu dans le menu de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>it has more bonuses than a file can hold.</source>
+        <translation>elle a plus de bonus qu&apos;un fichier ne peut en contenir.</translation>
+    </message>
+    <message>
+        <source>%1 saved!</source>
+        <translation>%1 enregistrée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>its name is not valid text in the system&apos;s encoding.</source>
+        <translation>son nom n&apos;est pas un texte valide dans l&apos;encodage du système.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CivMimeData</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -426,6 +499,25 @@ du coût</translation>
             <numerusform>%n ligne n&apos;a pas été reconnue&#xa0;: %1</numerusform>
             <numerusform>%n lignes n&apos;ont pas été reconnues&#xa0;: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivRead</name>
+    <message>
+        <source>not a Civilization file: %1</source>
+        <translation>pas un fichier de civilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>It is not a Civilization file: %1</source>
+        <translation>Ce n&apos;est pas un fichier de civilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>civ::AtomicWrite</name>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>la cartella &quot;%1&quot; non esiste.</translation>
+    </message>
+    <message>
+        <source>the existing file is not writable.</source>
+        <translation>il file esistente non è scrivibile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>è stato possibile scrivere solo %1 byte su %n; il disco potrebbe essere pieno.</numerusform>
+            <numerusform>è stato possibile scrivere solo %1 byte su %n; il disco potrebbe essere pieno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>non è un file normale.</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place.</source>
+        <translation>al suo posto c&apos;è una cartella.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CAboutBoxDlg</name>
     <message>
         <source>About Banneret</source>
@@ -412,6 +438,53 @@ di costo</translation>
     </message>
 </context>
 <context>
+    <name>civ::CivFileIo</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Civilization file: %2</source>
+        <translation>&quot;%1&quot; non è un file di civiltà: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>il file non esiste.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>la cartella &quot;%1&quot; non esiste.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the name of the game&apos;s civilizations folder is not valid text in the system&apos;s encoding. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: il nome della cartella delle civiltà del gioco non è un testo valido nella codifica del sistema. Scegli la cartella del gioco dal menu della finestra.</translation>
+    </message>
+    <message>
+        <source>it has more bonuses than a file can hold.</source>
+        <translation>ha più bonus di quanti un file ne possa contenere.</translation>
+    </message>
+    <message>
+        <source>%1 saved!</source>
+        <translation>%1 salvata!</translation>
+    </message>
+    <message>
+        <source>its name is not valid text in the system&apos;s encoding.</source>
+        <translation>il suo nome non è un testo valido nella codifica del sistema.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CivMimeData</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -426,6 +499,25 @@ di costo</translation>
             <numerusform>%n riga non è stata riconosciuta: %1</numerusform>
             <numerusform>%n righe non sono state riconosciute: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivRead</name>
+    <message>
+        <source>not a Civilization file: %1</source>
+        <translation>non è un file di civiltà: %1</translation>
+    </message>
+    <message>
+        <source>It is not a Civilization file: %1</source>
+        <translation>Non è un file di civiltà: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>civ::AtomicWrite</name>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>the existing file is not writable.</source>
+        <translation>istniejący plik jest tylko do odczytu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>udało się zapisać tylko %1 z %n bajta; dysk może być pełny.</numerusform>
+            <numerusform>udało się zapisać tylko %1 z %n bajtów; dysk może być pełny.</numerusform>
+            <numerusform>udało się zapisać tylko %1 z %n bajtów; dysk może być pełny.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place.</source>
+        <translation>w jego miejscu jest folder.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CAboutBoxDlg</name>
     <message>
         <source>About Banneret</source>
@@ -414,6 +441,53 @@ kosztu</translation>
     </message>
 </context>
 <context>
+    <name>civ::CivFileIo</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Civilization file: %2</source>
+        <translation>„%1” nie jest plikiem cywilizacji: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>to folder, nie plik.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the name of the game&apos;s civilizations folder is not valid text in the system&apos;s encoding. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Nie można zapisać „%1”: nazwa folderu cywilizacji gry nie jest poprawnym tekstem w kodowaniu systemu. Wybierz folder gry z menu okna.</translation>
+    </message>
+    <message>
+        <source>it has more bonuses than a file can hold.</source>
+        <translation>ma więcej bonusów, niż zmieści plik.</translation>
+    </message>
+    <message>
+        <source>%1 saved!</source>
+        <translation>Zapisano cywilizację %1!</translation>
+    </message>
+    <message>
+        <source>its name is not valid text in the system&apos;s encoding.</source>
+        <translation>jego nazwa nie jest poprawnym tekstem w kodowaniu systemu.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CivMimeData</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -430,6 +504,25 @@ kosztu</translation>
             <numerusform>%n wiersze nie zostały rozpoznane: %1</numerusform>
             <numerusform>%n wierszy nie zostało rozpoznanych: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivRead</name>
+    <message>
+        <source>not a Civilization file: %1</source>
+        <translation>to nie jest plik cywilizacji: %1</translation>
+    </message>
+    <message>
+        <source>It is not a Civilization file: %1</source>
+        <translation>To nie jest plik cywilizacji: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
     </message>
 </context>
 <context>

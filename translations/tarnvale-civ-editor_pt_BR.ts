@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>civ::AtomicWrite</name>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>a pasta &quot;%1&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>the existing file is not writable.</source>
+        <translation>o arquivo existente não permite gravação.</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>só foi possível gravar %1 de %n byte; o disco pode estar cheio.</numerusform>
+            <numerusform>só foi possível gravar %1 dos seus %n bytes; o disco pode estar cheio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place.</source>
+        <translation>há uma pasta no lugar dele.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CAboutBoxDlg</name>
     <message>
         <source>About Banneret</source>
@@ -412,6 +438,53 @@ de custo</translation>
     </message>
 </context>
 <context>
+    <name>civ::CivFileIo</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Civilization file: %2</source>
+        <translation>&quot;%1&quot; não é um arquivo de civilização: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>o arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>a pasta &quot;%1&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the name of the game&apos;s civilizations folder is not valid text in the system&apos;s encoding. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: o nome da pasta de civilizações do jogo não é um texto válido na codificação do sistema. Escolha a pasta do jogo no menu da janela.</translation>
+    </message>
+    <message>
+        <source>it has more bonuses than a file can hold.</source>
+        <translation>ela tem mais bônus do que um arquivo comporta.</translation>
+    </message>
+    <message>
+        <source>%1 saved!</source>
+        <translation>%1 salva!</translation>
+    </message>
+    <message>
+        <source>its name is not valid text in the system&apos;s encoding.</source>
+        <translation>o nome dele não é um texto válido na codificação do sistema.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CivMimeData</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -426,6 +499,25 @@ de custo</translation>
             <numerusform>%n linha não foi reconhecida: %1</numerusform>
             <numerusform>%n linhas não foram reconhecidas: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivRead</name>
+    <message>
+        <source>not a Civilization file: %1</source>
+        <translation>não é um arquivo de civilização: %1</translation>
+    </message>
+    <message>
+        <source>It is not a Civilization file: %1</source>
+        <translation>Não é um arquivo de civilização: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
     </message>
 </context>
 <context>

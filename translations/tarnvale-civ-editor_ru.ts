@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>civ::AtomicWrite</name>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>папки «%1» нет.</translation>
+    </message>
+    <message>
+        <source>the existing file is not writable.</source>
+        <translation>существующий файл защищён от записи.</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>удалось записать лишь %1 из %n байта; возможно, диск заполнен.</numerusform>
+            <numerusform>удалось записать лишь %1 из %n байт; возможно, диск заполнен.</numerusform>
+            <numerusform>удалось записать лишь %1 из %n байт; возможно, диск заполнен.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place.</source>
+        <translation>на его месте находится папка.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CAboutBoxDlg</name>
     <message>
         <source>About Banneret</source>
@@ -414,6 +441,53 @@ Increment</source>
     </message>
 </context>
 <context>
+    <name>civ::CivFileIo</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Не удалось сохранить «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>Не удалось открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Civilization file: %2</source>
+        <translation>«%1» — не файл цивилизации: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>такого файла нет.</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>папки «%1» нет.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the name of the game&apos;s civilizations folder is not valid text in the system&apos;s encoding. Choose the game folder from the window&apos;s menu.</source>
+        <translation>Не удалось сохранить «%1»: имя папки цивилизаций игры — недопустимый текст в кодировке системы. Выберите папку игры в меню окна.</translation>
+    </message>
+    <message>
+        <source>it has more bonuses than a file can hold.</source>
+        <translation>в ней больше бонусов, чем вмещает файл.</translation>
+    </message>
+    <message>
+        <source>%1 saved!</source>
+        <translation>%1 сохранена!</translation>
+    </message>
+    <message>
+        <source>its name is not valid text in the system&apos;s encoding.</source>
+        <translation>его имя — недопустимый текст в кодировке системы.</translation>
+    </message>
+</context>
+<context>
     <name>civ::CivMimeData</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -430,6 +504,25 @@ Increment</source>
             <numerusform>%n строки не распознаны: %1</numerusform>
             <numerusform>%n строк не распознано: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivRead</name>
+    <message>
+        <source>not a Civilization file: %1</source>
+        <translation>не файл цивилизации: %1</translation>
+    </message>
+    <message>
+        <source>It is not a Civilization file: %1</source>
+        <translation>Это не файл цивилизации: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Такого файла нет.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
     </message>
 </context>
 <context>

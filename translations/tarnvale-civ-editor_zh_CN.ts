@@ -9,6 +9,31 @@
     </message>
 </context>
 <context>
+    <name>civ::AtomicWrite</name>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>the existing file is not writable.</source>
+        <translation>现有文件不可写。</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of its %n bytes could be written; the disk may be full.</source>
+        <translation>
+            <numerusform>仅写入了 %1/%n 字节；磁盘可能已满。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place.</source>
+        <translation>该位置上是一个文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>civ::CAboutBoxDlg</name>
     <message>
         <source>About Banneret</source>
@@ -410,6 +435,53 @@ Increment</source>
     </message>
 </context>
 <context>
+    <name>civ::CivFileIo</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>无法保存“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>无法打开“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Civilization file: %2</source>
+        <translation>“%1”不是文明文件：%2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>这是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the name of the game&apos;s civilizations folder is not valid text in the system&apos;s encoding. Choose the game folder from the window&apos;s menu.</source>
+        <translation>无法保存“%1”：游戏文明文件夹的名称在系统编码中不是有效文本。请从窗口菜单中选择游戏文件夹。</translation>
+    </message>
+    <message>
+        <source>it has more bonuses than a file can hold.</source>
+        <translation>其加成数量超出文件所能容纳的上限。</translation>
+    </message>
+    <message>
+        <source>%1 saved!</source>
+        <translation>%1 已保存！</translation>
+    </message>
+    <message>
+        <source>its name is not valid text in the system&apos;s encoding.</source>
+        <translation>其名称在系统编码中不是有效文本。</translation>
+    </message>
+</context>
+<context>
     <name>civ::CivMimeData</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -422,6 +494,25 @@ Increment</source>
         <translation>
             <numerusform>%n 行无法识别：%1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>civ::CivRead</name>
+    <message>
+        <source>not a Civilization file: %1</source>
+        <translation>不是文明文件：%1</translation>
+    </message>
+    <message>
+        <source>It is not a Civilization file: %1</source>
+        <translation>这不是文明文件：%1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
     </message>
 </context>
 <context>
