@@ -6,7 +6,7 @@
     <message numerus="yes">
         <source>only %1 of its %n bytes could be written; the disk may be full.</source>
         <translation>
-            <numerusform>only %1 of its %n byte could be written; the disk may be full.</numerusform>
+            <numerusform>only %1 of its %n bytes could be written; the disk may be full.</numerusform>
             <numerusform>only %1 of its %n bytes could be written; the disk may be full.</numerusform>
         </translation>
     </message>
