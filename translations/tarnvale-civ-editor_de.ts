@@ -286,6 +286,10 @@
         <source>Game Folder</source>
         <translation>Spielordner</translation>
     </message>
+    <message>
+        <source>Tarnvale Civ Files (*.civ)</source>
+        <translation>Tarnvale-Zivilisationsdateien (*.civ)</translation>
+    </message>
 </context>
 <context>
     <name>civ::CWindowActions</name>

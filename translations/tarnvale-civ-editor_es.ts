@@ -286,6 +286,10 @@
         <source>Game Folder</source>
         <translation>Carpeta del juego</translation>
     </message>
+    <message>
+        <source>Tarnvale Civ Files (*.civ)</source>
+        <translation>Archivos de civilización de Tarnvale (*.civ)</translation>
+    </message>
 </context>
 <context>
     <name>civ::CWindowActions</name>

@@ -286,6 +286,10 @@
         <source>Game Folder</source>
         <translation>Dossier du jeu</translation>
     </message>
+    <message>
+        <source>Tarnvale Civ Files (*.civ)</source>
+        <translation>Fichiers de civilisation Tarnvale (*.civ)</translation>
+    </message>
 </context>
 <context>
     <name>civ::CWindowActions</name>

@@ -286,6 +286,10 @@
         <source>Game Folder</source>
         <translation>Cartella del gioco</translation>
     </message>
+    <message>
+        <source>Tarnvale Civ Files (*.civ)</source>
+        <translation>File di civiltà Tarnvale (*.civ)</translation>
+    </message>
 </context>
 <context>
     <name>civ::CWindowActions</name>

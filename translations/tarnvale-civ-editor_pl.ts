@@ -289,6 +289,10 @@
         <source>Game Folder</source>
         <translation>Folder gry</translation>
     </message>
+    <message>
+        <source>Tarnvale Civ Files (*.civ)</source>
+        <translation>Pliki cywilizacji Tarnvale (*.civ)</translation>
+    </message>
 </context>
 <context>
     <name>civ::CWindowActions</name>

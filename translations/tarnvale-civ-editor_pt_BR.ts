@@ -286,6 +286,10 @@
         <source>Game Folder</source>
         <translation>Pasta do jogo</translation>
     </message>
+    <message>
+        <source>Tarnvale Civ Files (*.civ)</source>
+        <translation>Arquivos de civilização do Tarnvale (*.civ)</translation>
+    </message>
 </context>
 <context>
     <name>civ::CWindowActions</name>

@@ -289,6 +289,10 @@
         <source>Game Folder</source>
         <translation>Папка игры</translation>
     </message>
+    <message>
+        <source>Tarnvale Civ Files (*.civ)</source>
+        <translation>Файлы цивилизаций Tarnvale (*.civ)</translation>
+    </message>
 </context>
 <context>
     <name>civ::CWindowActions</name>

@@ -283,6 +283,10 @@
         <source>Game Folder</source>
         <translation>游戏文件夹</translation>
     </message>
+    <message>
+        <source>Tarnvale Civ Files (*.civ)</source>
+        <translation>Tarnvale 文明文件 (*.civ)</translation>
+    </message>
 </context>
 <context>
     <name>civ::CWindowActions</name>
