@@ -72,8 +72,7 @@ void CTarnvaleCivilizationEditorDlg::LoadCivFile(const std::filesystem::path& pa
 
 void CTarnvaleCivilizationEditorDlg::OpenCivContent(const std::filesystem::path& path,
                                                     const CivContent& content) {
-    ReplaceCivilization(tr("Open %1").arg(ShownName(path.filename())), content.civ,
-                        content.name);
+    ReplaceCivilization(tr("Open %1").arg(ShownName(path.filename())), content.civ, content.name);
     m_pDocument->MarkSaved();
     recentfiles::Note(path);
 }

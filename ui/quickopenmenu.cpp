@@ -135,8 +135,7 @@ void CQuickOpenMenu::FillRecentFiles(QMenu& menu) {
         }
     }
     menu.addSeparator();
-    QAction* clear =
-        menu.addAction(tr("&Clear Recent Files"), this, [] { recentfiles::Clear(); });
+    QAction* clear = menu.addAction(tr("&Clear Recent Files"), this, [] { recentfiles::Clear(); });
     clear->setEnabled(!files.empty());
 }
 
