@@ -30,7 +30,7 @@ QString CannotOpen(const QString& shown, const QString& reason) {
 
 QString NotACivFile(const QString& shown, civfile::ReadError error) {
     return QCoreApplication::translate("civ::CivFileIo", "\"%1\" is not a Civilization file: %2")
-        .arg(shown, QString::fromStdString(civfile::DescribeReadError(error)));
+        .arg(shown, ReadErrorText(error));
 }
 
 // The file the game would take for `path`: itself, or on a file system that

@@ -30,9 +30,32 @@ CivRead ReadCivFile(const std::filesystem::path& path) {
         {reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()});
 }
 
+QString ReadErrorText(civfile::ReadError error) {
+    // The file format's own reasons, word for word, in the player's language.
+    const int maxFileSize = int(civfile::kMaxFileSize);
+    switch (error) {
+    case civfile::ReadError::None:
+        break;
+    case civfile::ReadError::TooLarge:
+        return QCoreApplication::translate(
+            "civ::CivRead", "it is larger than any Civilization file can be (%n bytes at most).",
+            nullptr, maxFileSize);
+    case civfile::ReadError::NoNameLength:
+        return QCoreApplication::translate("civ::CivRead",
+                                           "it is too short to hold the length of a name.");
+    case civfile::ReadError::NameCut:
+        return QCoreApplication::translate("civ::CivRead", "it ends within the name.");
+    case civfile::ReadError::NoCount:
+        return QCoreApplication::translate("civ::CivRead", "it ends before the number of bonuses.");
+    case civfile::ReadError::IdsCut:
+        return QCoreApplication::translate("civ::CivRead", "it ends within the list of bonuses.");
+    }
+    return QCoreApplication::translate("civ::CivRead", "it cannot be read.");
+}
+
 QString NotACivFileReason(civfile::ReadError error) {
     return QCoreApplication::translate("civ::CivRead", "not a Civilization file: %1")
-        .arg(QString::fromStdString(civfile::DescribeReadError(error)));
+        .arg(ReadErrorText(error));
 }
 
 QString ProblemAsSentence(const CivReadProblem& problem) {
@@ -42,15 +65,14 @@ QString ProblemAsSentence(const CivReadProblem& problem) {
                    ? QString()
                    : QCoreApplication::translate("civ::CivRead",
                                                  "It is not a Civilization file: %1")
-                         .arg(QString::fromStdString(
-                             civfile::DescribeReadError(problem.decodeError)));
+                         .arg(ReadErrorText(problem.decodeError));
     case civfile::FileReadStatus::NotFound:
         return QCoreApplication::translate("civ::CivRead", "The file does not exist.");
     case civfile::FileReadStatus::NotRegular:
         return QCoreApplication::translate("civ::CivRead", "It is not a regular file.");
     case civfile::FileReadStatus::TooLarge:
         return QCoreApplication::translate("civ::CivRead", "It is not a Civilization file: %1")
-            .arg(QString::fromStdString(civfile::DescribeReadError(civfile::ReadError::TooLarge)));
+            .arg(ReadErrorText(civfile::ReadError::TooLarge));
     case civfile::FileReadStatus::Failed:
         break;
     }

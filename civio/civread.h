@@ -52,5 +52,7 @@ QString ProblemAsSentence(const CivReadProblem& problem);
 QString ProblemForScripts(const CivReadProblem& problem);
 // "not a Civilization file" and the decoder's reason, as both say it.
 QString NotACivFileReason(civfile::ReadError error);
+// civfile::DescribeReadError's reason, in the current language.
+QString ReadErrorText(civfile::ReadError error);
 
 } // namespace civ

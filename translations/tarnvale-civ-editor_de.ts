@@ -523,6 +523,33 @@ anstieg</translation>
         <source>It is not a regular file.</source>
         <translation>Das ist keine normale Datei.</translation>
     </message>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>Die Datei ist größer, als eine Zivilisationsdatei sein kann (höchstens %n Byte).</numerusform>
+            <numerusform>Die Datei ist größer, als eine Zivilisationsdatei sein kann (höchstens %n Bytes).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is too short to hold the length of a name.</source>
+        <translation>Die Datei ist zu kurz für die Länge eines Namens.</translation>
+    </message>
+    <message>
+        <source>it ends within the name.</source>
+        <translation>Die Datei endet mitten im Namen.</translation>
+    </message>
+    <message>
+        <source>it ends before the number of bonuses.</source>
+        <translation>Die Datei endet vor der Anzahl der Boni.</translation>
+    </message>
+    <message>
+        <source>it ends within the list of bonuses.</source>
+        <translation>Die Datei endet mitten in der Liste der Boni.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>civ::DialogControls</name>

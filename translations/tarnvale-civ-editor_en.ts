@@ -49,6 +49,16 @@
     </message>
 </context>
 <context>
+    <name>civ::CivRead</name>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>it is larger than any Civilization file can be (%n byte at most).</numerusform>
+            <numerusform>it is larger than any Civilization file can be (%n bytes at most).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>civ::PriceRows</name>
     <message numerus="yes">
         <source>%n points</source>

@@ -523,6 +523,33 @@ de coste</translation>
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
     </message>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>es más grande de lo que puede ser un archivo de civilización (%n byte como máximo).</numerusform>
+            <numerusform>es más grande de lo que puede ser un archivo de civilización (%n bytes como máximo).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is too short to hold the length of a name.</source>
+        <translation>es demasiado corto para contener la longitud de un nombre.</translation>
+    </message>
+    <message>
+        <source>it ends within the name.</source>
+        <translation>termina en mitad del nombre.</translation>
+    </message>
+    <message>
+        <source>it ends before the number of bonuses.</source>
+        <translation>termina antes del número de bonificaciones.</translation>
+    </message>
+    <message>
+        <source>it ends within the list of bonuses.</source>
+        <translation>termina en mitad de la lista de bonificaciones.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>no se puede leer.</translation>
+    </message>
 </context>
 <context>
     <name>civ::DialogControls</name>

@@ -523,6 +523,33 @@ du coût</translation>
         <source>It is not a regular file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>il est plus gros que ne peut l&apos;être un fichier de civilisation (%n octet au plus).</numerusform>
+            <numerusform>il est plus gros que ne peut l&apos;être un fichier de civilisation (%n octets au plus).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is too short to hold the length of a name.</source>
+        <translation>il est trop court pour contenir la longueur d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>it ends within the name.</source>
+        <translation>il se termine au milieu du nom.</translation>
+    </message>
+    <message>
+        <source>it ends before the number of bonuses.</source>
+        <translation>il se termine avant le nombre de bonus.</translation>
+    </message>
+    <message>
+        <source>it ends within the list of bonuses.</source>
+        <translation>il se termine au milieu de la liste des bonus.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>il est illisible.</translation>
+    </message>
 </context>
 <context>
     <name>civ::DialogControls</name>

@@ -523,6 +523,33 @@ di costo</translation>
         <source>It is not a regular file.</source>
         <translation>Non è un file normale.</translation>
     </message>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>è più grande di quanto possa essere un file di civiltà (al massimo %n byte).</numerusform>
+            <numerusform>è più grande di quanto possa essere un file di civiltà (al massimo %n byte).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is too short to hold the length of a name.</source>
+        <translation>è troppo corto per contenere la lunghezza di un nome.</translation>
+    </message>
+    <message>
+        <source>it ends within the name.</source>
+        <translation>finisce a metà del nome.</translation>
+    </message>
+    <message>
+        <source>it ends before the number of bonuses.</source>
+        <translation>finisce prima del numero di bonus.</translation>
+    </message>
+    <message>
+        <source>it ends within the list of bonuses.</source>
+        <translation>finisce a metà dell&apos;elenco dei bonus.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>non può essere letto.</translation>
+    </message>
 </context>
 <context>
     <name>civ::DialogControls</name>

@@ -528,6 +528,34 @@ kosztu</translation>
         <source>It is not a regular file.</source>
         <translation>To nie jest zwykły plik.</translation>
     </message>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>jest większy, niż może być plik cywilizacji (najwyżej %n bajt).</numerusform>
+            <numerusform>jest większy, niż może być plik cywilizacji (najwyżej %n bajty).</numerusform>
+            <numerusform>jest większy, niż może być plik cywilizacji (najwyżej %n bajtów).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is too short to hold the length of a name.</source>
+        <translation>jest za krótki, by zmieścić długość nazwy.</translation>
+    </message>
+    <message>
+        <source>it ends within the name.</source>
+        <translation>kończy się w środku nazwy.</translation>
+    </message>
+    <message>
+        <source>it ends before the number of bonuses.</source>
+        <translation>kończy się przed liczbą bonusów.</translation>
+    </message>
+    <message>
+        <source>it ends within the list of bonuses.</source>
+        <translation>kończy się w środku listy bonusów.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>nie da się go odczytać.</translation>
+    </message>
 </context>
 <context>
     <name>civ::DialogControls</name>

@@ -523,6 +523,33 @@ de custo</translation>
         <source>It is not a regular file.</source>
         <translation>Não é um arquivo comum.</translation>
     </message>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>ele é maior do que um arquivo de civilização pode ser (no máximo %n byte).</numerusform>
+            <numerusform>ele é maior do que um arquivo de civilização pode ser (no máximo %n bytes).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is too short to hold the length of a name.</source>
+        <translation>ele é curto demais para conter o tamanho de um nome.</translation>
+    </message>
+    <message>
+        <source>it ends within the name.</source>
+        <translation>ele termina no meio do nome.</translation>
+    </message>
+    <message>
+        <source>it ends before the number of bonuses.</source>
+        <translation>ele termina antes do número de bônus.</translation>
+    </message>
+    <message>
+        <source>it ends within the list of bonuses.</source>
+        <translation>ele termina no meio da lista de bônus.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>ele não pode ser lido.</translation>
+    </message>
 </context>
 <context>
     <name>civ::DialogControls</name>

@@ -528,6 +528,34 @@ Increment</source>
         <source>It is not a regular file.</source>
         <translation>Это не обычный файл.</translation>
     </message>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>он больше, чем может быть файл цивилизации (не более %n байта).</numerusform>
+            <numerusform>он больше, чем может быть файл цивилизации (не более %n байт).</numerusform>
+            <numerusform>он больше, чем может быть файл цивилизации (не более %n байт).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is too short to hold the length of a name.</source>
+        <translation>он слишком короткий, чтобы вместить длину названия.</translation>
+    </message>
+    <message>
+        <source>it ends within the name.</source>
+        <translation>он обрывается посреди названия.</translation>
+    </message>
+    <message>
+        <source>it ends before the number of bonuses.</source>
+        <translation>он обрывается перед числом бонусов.</translation>
+    </message>
+    <message>
+        <source>it ends within the list of bonuses.</source>
+        <translation>он обрывается посреди списка бонусов.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>его невозможно прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>civ::DialogControls</name>

@@ -518,6 +518,32 @@ Increment</source>
         <source>It is not a regular file.</source>
         <translation>这不是普通文件。</translation>
     </message>
+    <message numerus="yes">
+        <source>it is larger than any Civilization file can be (%n bytes at most).</source>
+        <translation>
+            <numerusform>它超过了文明文件的最大大小（最多 %n 字节）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is too short to hold the length of a name.</source>
+        <translation>它太短，无法容纳名称长度。</translation>
+    </message>
+    <message>
+        <source>it ends within the name.</source>
+        <translation>它在名称中间就结束了。</translation>
+    </message>
+    <message>
+        <source>it ends before the number of bonuses.</source>
+        <translation>它在加成数量之前就结束了。</translation>
+    </message>
+    <message>
+        <source>it ends within the list of bonuses.</source>
+        <translation>它在加成列表中间就结束了。</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>它无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>civ::DialogControls</name>

@@ -27,6 +27,15 @@ CivRead FromBytes(const QByteArray& bytes) {
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
+TEST(CivRead, TheFormatsReasonsReadInEnglishWordForWord) {
+    // Without a translation, the window's text is the format's own.
+    using civfile::ReadError;
+    for (ReadError error : {ReadError::TooLarge, ReadError::NoNameLength, ReadError::NameCut,
+                            ReadError::NoCount, ReadError::IdsCut}) {
+        EXPECT_EQ(ReadErrorText(error).toStdString(), civfile::DescribeReadError(error));
+    }
+}
+
 TEST(CivRead, AFileAndItsBytesGiveTheSameAnswer) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
