@@ -34,7 +34,11 @@ for lang in "${languages[@]}"; do
     options=(-pluralonly)
   fi
   # Without line numbers, so a change elsewhere in a file leaves the
-  # translations as they are.
-  "$lupdate" -silent -locations none -no-obsolete -no-ui-lines "${options[@]}" \
-    -I . -source-language en -target-language "$lang" "${sources[@]}" -ts "$ts"
+  # translations as they are. Bounded: lupdate 6.4's parser can loop for
+  # ever on some expressions (a cast inside translate()'s arguments).
+  if ! timeout 120 "$lupdate" -silent -locations none -no-obsolete -no-ui-lines "${options[@]}" \
+    -I . -source-language en -target-language "$lang" "${sources[@]}" -ts "$ts"; then
+    echo "update-translations: lupdate failed or took too long on $ts" >&2
+    exit 1
+  fi
 done
