@@ -4,6 +4,7 @@
 #include "catalog/civilization.h"
 #include "civfile/controlchars.h"
 #include "civfile/cp1252.h"
+#include "civtext/header.h"
 
 #include <algorithm>
 #include <optional>
@@ -54,37 +55,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::string PointsText(int points) {
-    return std::to_string(points) + (points == 1 ? " point left" : " points left");
-}
-
-// The name when the line ends with its points, as "Rome (87 points left)".
-std::optional<std::string_view> NameBeforePoints(std::string_view line) {
-    std::string_view rest = line;
-    for (std::string_view tail : {" points left)", " point left)"}) {
-        if (rest.ends_with(tail)) {
-            rest.remove_suffix(tail.size());
-            break;
-        }
-    }
-    if (rest.size() == line.size()) {
-        return std::nullopt;
-    }
-    const std::size_t open = rest.rfind('(');
-    if (open == std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string_view number = rest.substr(open + 1);
-    if (number.starts_with('-')) {
-        number.remove_prefix(1);
-    }
-    if (number.empty() || number.size() > 9 ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    return Trim(rest.substr(0, open));
-}
-
 std::ptrdiff_t FindCategory(std::string_view line) {
     const auto& categories = Utf8Labels().categories;
     const auto it = std::find(categories.begin(), categories.end(), line);
@@ -105,18 +75,20 @@ std::optional<std::int32_t> FindBonus(std::size_t category, std::string_view lab
 
 } // namespace
 
-std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids) {
+std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids,
+                          std::string_view language) {
     CCivilization civ;
     civ.ApplyFileIds(ids);
-    return FormatAppliedCivText(nameUtf8, civ);
+    return FormatAppliedCivText(nameUtf8, civ, language);
 }
 
-std::string FormatAppliedCivText(std::string_view nameUtf8, const CCivilization& civ) {
+std::string FormatAppliedCivText(std::string_view nameUtf8, const CCivilization& civ,
+                                 std::string_view language) {
     // A name read from a file may hold any control: a line break would start
     // a line of its own, an escape would act on the terminal that shows it.
     const std::string name = civfile::ShowControls(nameUtf8);
     std::string out = name.empty() ? std::string() : name + ' ';
-    out += '(' + PointsText(civ.Points()) + ")\n";
+    out += PointsLeftText(civ.Points(), language) + '\n';
     for (const ChosenRow& row : civ.ChosenRows()) {
         out += row.IsHeader() ? "" : "  ";
         out += civfile::Cp1252ToUtf8(row.label);
@@ -167,7 +139,7 @@ ParsedCivText ParseCivText(std::string_view utf8, std::size_t keepAtMost) {
             }
             nameSeen = true;
             result.recognised = true;
-            result.name = *name;
+            result.name = Trim(*name);
             continue;
         }
         if (line.starts_with('#')) {

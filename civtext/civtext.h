@@ -1,8 +1,8 @@
 #pragma once
 
 // A civilization as text that players can read, post and paste back: a name
-// line with the points left, then each chosen bonus on an indented line under
-// its category's label. Blank lines and lines starting with '#' are ignored.
+// line with the points left (in the player's language, read in any), then each chosen bonus on an
+// indented line under its category's label. Blank lines and lines starting with '#' are ignored.
 // Text is UTF-8 here; the .civ file's name is Windows-1252 (civfile/cp1252.h).
 
 #include <cstddef>
@@ -21,10 +21,13 @@ namespace civ::civtext {
 
 // The text of the civilization with this name and these bonus ids, applied
 // as Open applies them (catalog order, each once, unknown ids left out).
-// Every line ends with '\n'.
-std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids);
+// Every line ends with '\n'. The name line's points are in `language`
+// (civtext/header.h); the labels are the game's in every language.
+std::string FormatCivText(std::string_view nameUtf8, std::span<const std::int32_t> ids,
+                          std::string_view language = "en");
 // The same for a civilization the ids were applied to already (ApplyFileIds).
-std::string FormatAppliedCivText(std::string_view nameUtf8, const CCivilization& civ);
+std::string FormatAppliedCivText(std::string_view nameUtf8, const CCivilization& civ,
+                                 std::string_view language = "en");
 
 struct TextLine {
     std::size_t number = 0; // from 1

@@ -4,6 +4,7 @@
 #include "catalog/bonuscatalog.h"
 #include "civfile/controlchars.h"
 #include "civtext/civtext.h"
+#include "civtext/header.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -52,9 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Written out and read again, it is the same civilization, every line
-    // recognised. Only the name's controls come back shown as text.
+    // recognised, whichever language wrote it. Only the name's controls come
+    // back shown as text.
     const std::string name = civfile::ShowControls(read.name);
-    const ParsedCivText again = ParseCivText(FormatCivText(read.name, read.ids));
+    const std::string_view language = HeaderLanguages()[size % HeaderLanguages().size()];
+    const ParsedCivText again = ParseCivText(FormatCivText(read.name, read.ids, language));
     if (!again.recognised || again.name != name || again.ids != read.ids ||
         !again.unrecognised.empty()) {
         __builtin_trap();

@@ -1,8 +1,10 @@
 #include "catalog/bonuscatalog.h"
 #include "civtext/civtext.h"
+#include "civtext/header.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <set>
 
 namespace civ::civtext {
 
@@ -149,6 +151,89 @@ TEST(CivText, ReadsPastedTexts) {
         ParsedCivText expected = c.expected;
         expected.unrecognisedCount = expected.unrecognised.size();
         EXPECT_EQ(ParseCivText(c.text), expected) << c.what;
+    }
+}
+
+// The name line in each language, by its plural rule: 1, 2, 5 and 22 tell
+// Polish and Russian's three forms apart, 0 and -1 French's singular, 21 and
+// 12 Russian's endings.
+TEST(CivText, WritesThePointsInEachLanguage) {
+    const struct {
+        const char* language;
+        int points;
+        const char* line;
+    } cases[] = {
+        {"en", 87, "Rome (87 points left)"},
+        {"en", 1, "Rome (1 point left)"},
+        {"en", 0, "Rome (0 points left)"},
+        {"en", -1, "Rome (-1 points left)"},
+        {"de", 87, "Rome (87 Punkte übrig)"},
+        {"de", 1, "Rome (1 Punkt übrig)"},
+        {"de", -1, "Rome (-1 Punkt übrig)"},
+        {"fr", 87, "Rome (87 points restants)"},
+        {"fr", 1, "Rome (1 point restant)"},
+        {"fr", 0, "Rome (0 point restant)"},
+        {"es", 87, "Rome (87 puntos restantes)"},
+        {"es", 1, "Rome (1 punto restante)"},
+        {"it", 87, "Rome (87 punti rimasti)"},
+        {"it", 1, "Rome (1 punto rimasto)"},
+        {"pl", 1, "Rome (został 1 punkt)"},
+        {"pl", 2, "Rome (zostały 2 punkty)"},
+        {"pl", 5, "Rome (zostało 5 punktów)"},
+        {"pl", 22, "Rome (zostały 22 punkty)"},
+        {"pl", 12, "Rome (zostało 12 punktów)"},
+        {"pl", 21, "Rome (zostało 21 punktów)"},
+        {"pl", -2, "Rome (zostały -2 punkty)"},
+        {"ru", 1, "Rome (осталось 1 очко)"},
+        {"ru", 2, "Rome (осталось 2 очка)"},
+        {"ru", 5, "Rome (осталось 5 очков)"},
+        {"ru", 22, "Rome (осталось 22 очка)"},
+        {"ru", 21, "Rome (осталось 21 очко)"},
+        {"ru", 11, "Rome (осталось 11 очков)"},
+        {"ru", 87, "Rome (осталось 87 очков)"},
+        {"pt_BR", 87, "Rome (87 pontos restantes)"},
+        {"pt_BR", 1, "Rome (1 ponto restante)"},
+        {"pt_BR", 0, "Rome (0 ponto restante)"},
+        {"zh_CN", 87, "Rome (剩余 87 点)"},
+        {"zh_CN", 1, "Rome (剩余 1 点)"},
+        {"nl", 87, "Rome (87 points left)"}, // not shipped: English
+    };
+    std::set<std::string_view> tried;
+    for (const auto& c : cases) {
+        tried.insert(c.language);
+        EXPECT_EQ("Rome " + PointsLeftText(c.points, c.language), c.line)
+            << c.language << ' ' << c.points;
+        // Read back in an editor of any language.
+        const ParsedCivText read = ParseCivText(std::string(c.line) + "\n- Tanks -\n  10% Armor\n");
+        EXPECT_EQ(read, (ParsedCivText{true, "Rome", {1092}, {}})) << c.line;
+    }
+    for (std::string_view language : HeaderLanguages()) {
+        EXPECT_TRUE(tried.contains(language)) << language;
+    }
+    EXPECT_EQ(HeaderLanguages().front(), "en");
+}
+
+// A text written in one language reads back whole, as the same
+// civilization, and writes again in another.
+TEST(CivText, ReadsATextOfAnyLanguage) {
+    const std::vector<std::int32_t> ids{16, 1092};
+    for (std::string_view from : HeaderLanguages()) {
+        const std::string text = FormatCivText("Rome (the first)", ids, from);
+        const ParsedCivText read = ParseCivText(text);
+        EXPECT_EQ(read, (ParsedCivText{true, "Rome (the first)", ids, {}})) << text;
+        for (std::string_view to : HeaderLanguages()) {
+            const std::string again = FormatCivText(read.name, read.ids, to);
+            EXPECT_EQ(again.substr(again.find('\n')), text.substr(text.find('\n')))
+                << from << " to " << to;
+        }
+        // With no name, the line is the points alone.
+        EXPECT_EQ(ParseCivText(FormatCivText("", {}, from)), (ParsedCivText{true, "", {}, {}}))
+            << from;
+    }
+    // Near misses of a form are no name line.
+    for (const char* line : {"Rome (87 Punkte)", "Rome (осталось очков)", "Rome 87 Punkte übrig)",
+                             "Rome (剩余 八十 点)", "Rome (zostało 87 punkty x)"}) {
+        EXPECT_FALSE(ParseCivText(line).recognised) << line;
     }
 }
 
