@@ -3,8 +3,10 @@
 #include "app/arguments.h"
 #include "app/automation/automationservice.h"
 #include "app/automation/autoproxy.h"
+#include "app/clilanguage.h"
 #include "app/consoletext.h"
 #include "civ_version.h"
+#include "civio/translate.h"
 #include "ui/appidentity.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
@@ -41,7 +43,8 @@ namespace {
 // manual page.
 QString GameFolderHelpText() {
 #ifdef _WIN32
-    return QStringLiteral(
+    return translate(
+        "CommandLine",
         "\n\nSave writes <name>.civ into <game folder>\\Users\\default\\Civilizations\\;\n"
         "the game folder is the first found of:\n"
         "  1. the environment variable TARNVALE_DIR;\n"
@@ -69,41 +72,42 @@ struct Parser {
         // The automation switches do not follow the parser's syntax, so the
         // description names them; TakeAutomationSwitches takes them out.
         parser.setApplicationDescription(
-            QStringLiteral("Compose a Tarnvale civilization and save it as a .civ file.\n\n") +
+            translate("CommandLine",
+                      "Compose a Tarnvale civilization and save it as a .civ file.\n\n") +
             AutomationHelpText() + GameFolderHelpText());
         parser.addPositionalArgument(
-            QStringLiteral("file"),
-            QStringLiteral("A .civ file to open at start-up; the files to print with --print "
-                           "or --json."),
-            QStringLiteral("[file...]"));
+            translate("CommandLine", "file"),
+            translate("CommandLine", "A .civ file to open at start-up; the files to print with "
+                                     "--print or --json."),
+            translate("CommandLine", "[file...]"));
         AddScriptOptions();
         desktopEntry.AddTo(parser);
         AddQtOwnOptions(parser);
     }
 
     // The commands for scripts, answered without a window.
-    QCommandLineOption print{QStringLiteral("print"),
-                             QStringLiteral("Print each file as text, a blank line between "
-                                            "them.")};
+    QCommandLineOption print{
+        QStringLiteral("print"),
+        translate("CommandLine", "Print each file as text, a blank line between them.")};
     QCommandLineOption json{QStringLiteral("json"),
-                            QStringLiteral("Print each file as one JSON object a line (file, "
-                                           "name, pointsLeft, bonuses).")};
-    QCommandLineOption fromText{QStringLiteral("from-text"),
-                                QStringLiteral("Write the civilization in the text form of "
-                                               "<textfile> (- for standard input) to the "
-                                               "--output file."),
-                                QStringLiteral("textfile")};
+                            translate("CommandLine", "Print each file as one JSON object a line "
+                                                     "(file, name, pointsLeft, bonuses).")};
+    QCommandLineOption fromText{
+        QStringLiteral("from-text"),
+        translate("CommandLine", "Write the civilization in the text form of <textfile> (- for "
+                                 "standard input) to the --output file."),
+        translate("CommandLine", "textfile")};
     QCommandLineOption output{QStringLiteral("output"),
-                              QStringLiteral("The .civ file that --from-text writes (- for "
-                                             "standard output, not a terminal)."),
-                              QStringLiteral("file")};
+                              translate("CommandLine", "The .civ file that --from-text writes (- "
+                                                       "for standard output, not a terminal)."),
+                              translate("CommandLine", "file")};
     QCommandLineOption lenient{QStringLiteral("lenient"),
-                               QStringLiteral("With --from-text: write the file even when some "
-                                              "lines are not recognised.")};
+                               translate("CommandLine", "With --from-text: write the file even "
+                                                        "when some lines are not recognised.")};
     // Only where the automation service leaves entries behind.
-    QCommandLineOption unregister{QStringLiteral("unregister"),
-                                  QStringLiteral("Remove the automation class's registry entries "
-                                                 "and exit.")};
+    QCommandLineOption unregister{
+        QStringLiteral("unregister"),
+        translate("CommandLine", "Remove the automation class's registry entries and exit.")};
 
     DesktopEntrySwitches desktopEntry;
 
@@ -134,10 +138,13 @@ std::optional<int> AnswerInfoOptions(const QStringList& arguments) {
         return 0;
     }
     if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
-        // No application object exists yet, so the parser cannot name the
-        // program itself.
-        QString text = p.parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
+        const QString program = QFileInfo(arguments.value(0)).fileName();
+        // Qt's parts of the help are translated by an application object's
+        // translators, and it names the program.
+        const CHelpLanguage language(program, CommandLineLanguage());
+        Parser translated;
+        QString text = translated.parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), program);
         WriteText(stdout, text);
         return 0;
     }
@@ -157,7 +164,8 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions
     const QStringList files = p.parser.positionalArguments();
     if (p.Unregistering()) {
         if (p.parser.optionNames().size() > 1 || !files.isEmpty()) {
-            return UsageError(program, QStringLiteral("'--unregister' takes nothing else"));
+            return UsageError(program,
+                              translate("CommandLine", "'--unregister' takes nothing else"));
         }
         options.unregister = true;
         return std::nullopt;
@@ -167,15 +175,17 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions
     if (p.parser.isSet(p.fromText)) {
         if (printing) {
             return UsageError(
-                program, QStringLiteral("'--from-text' cannot be used with '%1'")
+                program, translate("CommandLine", "'--from-text' cannot be used with '%1'")
                              .arg(QLatin1String(p.parser.isSet(p.print) ? "--print" : "--json")));
         }
         if (!p.parser.isSet(p.output)) {
-            return UsageError(program, QStringLiteral("'--from-text' needs '--output FILE'"));
+            return UsageError(program,
+                              translate("CommandLine", "'--from-text' needs '--output FILE'"));
         }
         if (!files.isEmpty()) {
-            return UsageError(program,
-                              QStringLiteral("unexpected argument '%1'").arg(files.constFirst()));
+            return UsageError(
+                program,
+                translate("CommandLine", "unexpected argument '%1'").arg(files.constFirst()));
         }
         script.kind = ScriptCommand::Kind::FromText;
         script.textFile = p.parser.value(p.fromText);
@@ -185,15 +195,14 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions
     }
     for (const QCommandLineOption* o : {&p.output, &p.lenient}) {
         if (p.parser.isSet(*o)) {
-            return UsageError(
-                program,
-                QStringLiteral("'--%1' goes with '--from-text'").arg(o->names().constFirst()));
+            return UsageError(program, translate("CommandLine", "'--%1' goes with '--from-text'")
+                                           .arg(o->names().constFirst()));
         }
     }
     if (printing) {
         if (files.isEmpty()) {
             return UsageError(
-                program, QStringLiteral("'%1' needs at least one file")
+                program, translate("CommandLine", "'%1' needs at least one file")
                              .arg(QLatin1String(p.parser.isSet(p.json) ? "--json" : "--print")));
         }
         script.kind =
@@ -202,7 +211,8 @@ std::optional<int> ParseCommandLine(const QStringList& arguments, StartupOptions
         return std::nullopt;
     }
     if (files.size() > 1) {
-        return UsageError(program, QStringLiteral("only one file can be opened at a time"));
+        return UsageError(program,
+                          translate("CommandLine", "only one file can be opened at a time"));
     }
     if (!files.isEmpty()) {
         options.fileToOpen = files.constFirst();
@@ -215,6 +225,8 @@ CTarnvaleCivilizationEditorApp::CTarnvaleCivilizationEditorApp(int& argc, char**
 
 int CTarnvaleCivilizationEditorApp::InitInstance() {
     const QStringList raw = ProgramArguments(m_argc, m_argv);
+    // The command line answers in the player's language, before any window.
+    LoadCommandLineLanguage();
     // --help and --version answer before any window system is touched, so
     // they work on a machine without a display.
     if (const std::optional<int> exitCode = AnswerInfoOptions(raw)) {

@@ -5,6 +5,7 @@
 #include "civfile/safefile.h"
 #include "civio/atomicwrite.h"
 #include "civio/pathtext.h"
+#include "civio/translate.h"
 #include "civio/userfolders.h"
 
 #include <QCommandLineParser>
@@ -46,7 +47,7 @@ QString DesktopEntrySwitches::UsageProblem(const QCommandLineParser& parser) con
     }
     const QCommandLineOption& option =
         command == DesktopEntryCommand::Install ? m_install : m_uninstall;
-    return QStringLiteral("'--%1' takes no other options or files")
+    return translate("CommandLine", "'--%1' takes no other options or files")
         .arg(option.names().constFirst());
 }
 
@@ -145,15 +146,15 @@ QString WhyNotInDesktopEntry(const QString& path) {
         std::any_of(path.begin(), path.end(), [](QChar c) {
             return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::ReplacementCharacter;
         })) {
-        return QStringLiteral("the path of this program cannot be written in a desktop "
-                              "entry; move its folder to a path of plain characters: ") +
-               path;
+        return translate("CommandLine", "the path of this program cannot be written in a desktop "
+                                        "entry; move its folder to a path of plain characters: %1")
+            .arg(path);
     }
     if (path.contains(QLatin1Char('%'))) {
-        return QStringLiteral("the path of this program holds a '%', which the desktop's "
-                              "launchers cannot run from a menu entry; move its folder to a "
-                              "path without one: ") +
-               path;
+        return translate("CommandLine", "the path of this program holds a '%', which the "
+                                        "desktop's launchers cannot run from a menu entry; move "
+                                        "its folder to a path without one: %1")
+            .arg(path);
     }
     return {};
 }
@@ -176,7 +177,7 @@ bool UpdateDatabases(const QString& program, const QString& data) {
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
             Err(program,
-                QStringLiteral("%1 failed: %2")
+                translate("CommandLine", "%1 failed: %2")
                     .arg(QLatin1String(tool), QString::fromLocal8Bit(process.readAll()).trimmed()));
             ok = false;
         }
@@ -198,7 +199,8 @@ bool WriteFile(const QString& program, const QString& path, const QByteArray& co
         }
     }
     if (!QDir().mkpath(QFileInfo(path).path())) {
-        Err(program, path + QStringLiteral(": could not be written: its folder cannot be made"));
+        Err(program, translate("CommandLine", "%1: could not be written: its folder cannot be made")
+                         .arg(path));
         return false;
     }
     // The program's rule: a fresh file renamed over the name itself, so a
@@ -206,7 +208,8 @@ bool WriteFile(const QString& program, const QString& path, const QByteArray& co
     // through; a folder there is left, with the reason.
     const WriteOutcome written = WriteFileAtomically(path, contents, FileOwner::Program);
     if (!written.ok) {
-        Err(program, path + QStringLiteral(": could not be written: ") + written.qtReason);
+        Err(program,
+            translate("CommandLine", "%1: could not be written: %2").arg(path, written.qtReason));
     }
     return written.ok;
 }
@@ -311,7 +314,8 @@ bool RemoveFile(const QString& program, const QString& path, bool& removed) {
     }
     QFile file(path);
     if (!file.remove()) {
-        Err(program, path + QStringLiteral(": could not be removed: ") + file.errorString());
+        Err(program,
+            translate("CommandLine", "%1: could not be removed: %2").arg(path, file.errorString()));
         return false;
     }
     removed = true;
@@ -323,8 +327,8 @@ bool RemoveFile(const QString& program, const QString& path, bool& removed) {
 int RunDesktopEntryCommand(DesktopEntryCommand command, const QString& program) {
     const QString data = XdgUserFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
     if (data.isEmpty()) {
-        Err(program, QStringLiteral("neither XDG_DATA_HOME nor HOME names a folder, so there is "
-                                    "no place for the menu entry"));
+        Err(program, translate("CommandLine", "neither XDG_DATA_HOME nor HOME names a folder, so "
+                                              "there is no place for the menu entry"));
         return 1;
     }
     const QString executable = OwnExecutable();
@@ -344,9 +348,9 @@ int RunDesktopEntryCommand(DesktopEntryCommand command, const QString& program) 
 
     if (command == DesktopEntryCommand::Install) {
         if (activation && activation->contents.isEmpty()) {
-            Err(program, QStringLiteral("the path of this program cannot be written in the "
-                                        "automation service's activation file: ") +
-                             executable);
+            Err(program, translate("CommandLine", "the path of this program cannot be written in "
+                                                  "the automation service's activation file: %1")
+                             .arg(executable));
             return 1;
         }
         bool ok = true;
@@ -360,7 +364,8 @@ int RunDesktopEntryCommand(DesktopEntryCommand command, const QString& program) 
             return 1;
         }
         ok = UpdateDatabases(program, data);
-        Out(QStringLiteral("The menu entry for %1 is installed in %2.").arg(executable, data));
+        Out(translate("CommandLine", "The menu entry for %1 is installed in %2.")
+                .arg(executable, data));
         return ok ? 0 : 1;
     }
 
@@ -389,18 +394,19 @@ int RunDesktopEntryCommand(DesktopEntryCommand command, const QString& program) 
         ok = UpdateDatabases(program, data) && ok;
     }
     if (keepEntry) {
-        Out(QStringLiteral("The menu entry in %1 runs another copy, %2, and is left as it is.")
+        Out(translate("CommandLine",
+                      "The menu entry in %1 runs another copy, %2, and is left as it is.")
                 .arg(data, ShownText(entryNames)));
     } else if (removed) {
-        Out(QStringLiteral("The menu entry is removed from %1.").arg(data));
+        Out(translate("CommandLine", "The menu entry is removed from %1.").arg(data));
     }
     if (keepActivation) {
-        Out(QStringLiteral("The automation service's activation file %1 starts another copy, "
-                           "%2, and is left as it is.")
+        Out(translate("CommandLine", "The automation service's activation file %1 starts another "
+                                     "copy, %2, and is left as it is.")
                 .arg(activation->path, ShownText(activationNames)));
     }
     if (!removed && !keepEntry && !keepActivation) {
-        Out(QStringLiteral("No menu entry is installed in %1.").arg(data));
+        Out(translate("CommandLine", "No menu entry is installed in %1.").arg(data));
     }
     return ok ? 0 : 1;
 }

@@ -12,6 +12,8 @@
 // this executable, or one that no longer exists: another copy installed or
 // started later keeps its files.
 
+#include "civio/translate.h"
+
 #include <QCommandLineOption>
 #include <QString>
 
@@ -35,13 +37,13 @@ public:
 
 private:
     bool m_added = false;
-    QCommandLineOption m_install{QStringLiteral("install-desktop-entry"),
-                                 QStringLiteral("Add this copy of the editor to the desktop's "
-                                                "menu and open .civ files with it (for the "
-                                                "current user), then exit.")};
-    QCommandLineOption m_uninstall{QStringLiteral("uninstall-desktop-entry"),
-                                   QStringLiteral("Remove what --install-desktop-entry added, "
-                                                  "then exit.")};
+    QCommandLineOption m_install{
+        QStringLiteral("install-desktop-entry"),
+        translate("CommandLine", "Add this copy of the editor to the desktop's menu and open .civ "
+                                 "files with it (for the current user), then exit.")};
+    QCommandLineOption m_uninstall{
+        QStringLiteral("uninstall-desktop-entry"),
+        translate("CommandLine", "Remove what --install-desktop-entry added, then exit.")};
 };
 
 // `word` as one argument of a desktop entry's Exec line: quoted where it

@@ -1,5 +1,6 @@
 #include "app/scriptcommands.h"
 
+#include "app/clilanguage.h"
 #include "app/consoletext.h"
 #include "catalog/civilization.h"
 #include "civfile/civformat.h"
@@ -10,6 +11,7 @@
 #include "civio/atomicwrite.h"
 #include "civio/civread.h"
 #include "civio/pathtext.h"
+#include "civio/translate.h"
 #include "civtext/civtext.h"
 
 #include <QCommandLineParser>
@@ -59,14 +61,16 @@ bool NameIsText(const QString& program, const QString& file) {
     if (!file.contains(QChar(0xFFFD))) {
         return true;
     }
-    Err(program, file + QStringLiteral(": its name is not valid text in the system's encoding."));
+    Err(program,
+        translate("CommandLine", "%1: its name is not valid text in the system's encoding.")
+            .arg(file));
     return false;
 }
 
 // A full disk or a closed pipe behind standard output is a failure too.
 bool FlushStandardOutput(const QString& program) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Err(program, QStringLiteral("standard output: could not be written"));
+        Err(program, translate("CommandLine", "standard output: could not be written"));
         return false;
     }
     return true;
@@ -119,7 +123,8 @@ int Print(const ScriptCommand& command, const QString& program) {
             Out("\n");
         }
         first = false;
-        Out(civtext::FormatAppliedCivText(content->name.toStdString(), content->civ));
+        Out(civtext::FormatAppliedCivText(content->name.toStdString(), content->civ,
+                                          CommandLineLanguage().toStdString()));
     }
     return FlushStandardOutput(program) ? status : 1;
 }
@@ -132,13 +137,13 @@ std::optional<std::string> ReadText(const QString& program, const QString& file)
         while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
             text.append(buffer, n);
             if (text.size() > kMaxTextSize) {
-                Err(program, QStringLiteral("standard input: it is larger than %1 bytes.")
-                                 .arg(kMaxTextSize));
+                Err(program, translate("CommandLine", "standard input: it is larger than %n bytes.",
+                                       nullptr, int(kMaxTextSize)));
                 return std::nullopt;
             }
         }
         if (std::ferror(stdin)) {
-            Err(program, QStringLiteral("standard input: it cannot be read."));
+            Err(program, translate("CommandLine", "standard input: it cannot be read."));
             return std::nullopt;
         }
         return text;
@@ -163,8 +168,8 @@ int WriteToStandardOutput(const QString& program, const std::vector<std::uint8_t
     const bool terminal = ::isatty(STDOUT_FILENO) != 0;
 #endif
     if (terminal) {
-        Err(program, QStringLiteral("standard output: not written, since it is a terminal "
-                                    "(redirect it to a file or a pipe)."));
+        Err(program, translate("CommandLine", "standard output: not written, since it is a "
+                                              "terminal (redirect it to a file or a pipe)."));
         return 1;
     }
 #ifdef _WIN32
@@ -184,23 +189,24 @@ int FromText(const ScriptCommand& command, const QString& program) {
         return 1;
     }
     const QString source = command.textFile == QStringLiteral("-")
-                               ? QStringLiteral("standard input")
+                               ? translate("CommandLine", "standard input")
                                : command.textFile;
     const civtext::ParsedCivText parsed = civtext::ParseCivText(*text);
     if (!parsed.recognised) {
-        Err(program, source + QStringLiteral(": nothing in it was recognised as a civilization; "
-                                             "nothing was written."));
+        Err(program, translate("CommandLine", "%1: nothing in it was recognised as a "
+                                              "civilization; nothing was written.")
+                         .arg(source));
         return 1;
     }
     for (const civtext::TextLine& line : parsed.unrecognised) {
         Err(program,
-            QStringLiteral("%1:%2: not recognised: %3")
+            translate("CommandLine", "%1:%2: not recognised: %3")
                 .arg(source, QString::number(line.number), QString::fromStdString(line.text)));
     }
     if (!parsed.unrecognised.empty() && !command.lenient) {
-        Err(program, command.outputFile +
-                         QStringLiteral(": not written, since some lines were not recognised "
-                                        "(--lenient writes the rest)."));
+        Err(program, translate("CommandLine", "%1: not written, since some lines were not "
+                                              "recognised (--lenient writes the rest).")
+                         .arg(command.outputFile));
         return 1;
     }
 
@@ -211,14 +217,15 @@ int FromText(const ScriptCommand& command, const QString& program) {
         return 1;
     }
     if (QString::fromStdString(parsed.name).size() > civfile::kMaxNameLength) {
-        Err(program, source + QStringLiteral(": the name \"%1\" is longer than %2 characters.")
-                                  .arg(QString::fromStdString(parsed.name),
-                                       QString::number(civfile::kMaxNameLength)));
+        Err(program, translate("CommandLine", "%1: the name \"%2\" is longer than %n characters.",
+                               nullptr, civfile::kMaxNameLength)
+                         .arg(source, QString::fromStdString(parsed.name)));
         return 1;
     }
     const auto bytes = civfile::EncodeCivFile(name.cp1252, parsed.ids);
     if (!bytes) { // not reached: the catalog has fewer bonuses than a file holds
-        Err(program, command.outputFile + QStringLiteral(": too many bonuses for a file."));
+        Err(program,
+            translate("CommandLine", "%1: too many bonuses for a file.").arg(command.outputFile));
         return 1;
     }
     if (toStandardOutput) {
@@ -230,10 +237,11 @@ int FromText(const ScriptCommand& command, const QString& program) {
     if (const WriteOutcome written = WriteFileAtomically(command.outputFile, *bytes); !written.ok) {
         const QFileInfo target(command.outputFile);
         const bool special = target.exists() && !target.isFile() && !target.isDir();
-        Err(program, command.outputFile + QStringLiteral(": could not be saved: ") +
-                         written.qtReason +
-                         (special ? QStringLiteral(" ('--output -' writes to standard output)")
-                                  : QString()));
+        Err(program,
+            translate("CommandLine", "%1: could not be saved: %2")
+                    .arg(command.outputFile, written.qtReason) +
+                (special ? translate("CommandLine", " ('--output -' writes to standard output)")
+                         : QString()));
         return 1;
     }
     return 0;
@@ -256,7 +264,8 @@ int RunScriptCommand(const ScriptCommand& command, const QString& program) {
 
 int UsageError(const QString& program, const QString& message) {
     Err(program, message);
-    WriteText(stderr, QStringLiteral("Try '%1 --help' for more information.\n").arg(program));
+    WriteText(stderr,
+              translate("CommandLine", "Try '%1 --help' for more information.\n").arg(program));
     return 2;
 }
 
@@ -268,15 +277,15 @@ QString UsageErrorText(const QCommandLineParser& parser, const QStringList& argu
             if (written.startsWith(QLatin1Char('-')) &&
                 QStringView(written).mid(written.startsWith(QStringLiteral("--")) ? 2 : 1) ==
                     unknown.constFirst()) {
-                return QStringLiteral("unknown option '%1'").arg(written);
+                return translate("CommandLine", "unknown option '%1'").arg(written);
             }
         }
-        return QStringLiteral("unknown option '%1'").arg(unknown.constFirst());
+        return translate("CommandLine", "unknown option '%1'").arg(unknown.constFirst());
     }
     static const QRegularExpression kMissing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     const QString text = parser.errorText();
     if (const QRegularExpressionMatch m = kMissing.match(text); m.hasMatch()) {
-        return QStringLiteral("option '%1' requires an argument").arg(m.captured(1));
+        return translate("CommandLine", "option '%1' requires an argument").arg(m.captured(1));
     }
     QString usual = text;
     if (usual.endsWith(QLatin1Char('.'))) {

@@ -3,6 +3,7 @@
 #include "app/automation/com/automationclass.h"
 #include "app/automation/com/comobject.h"
 #include "app/automation/com/comregistry.h"
+#include "civio/translate.h"
 
 #include <QDebug>
 #include <cstdio>
@@ -57,12 +58,14 @@ void CComAutomationService::UpdateRegistryAll() {
 }
 
 QString CComAutomationService::HelpText() {
-    return QStringLiteral(
-        "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
-        "  serve an automation client through COM, as the class\n"
-        "  " CIV_AUTOMATION_PROGID " (COM starts the editor so for a\n"
-        "  client). Every other start (re)writes the class's registry entries for the\n"
-        "  current user; --unregister removes them.");
+    return translate(
+               "CommandLine",
+               "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
+               "  serve an automation client through COM, as the class\n"
+               "  %1 (COM starts the editor so for a\n"
+               "  client). Every other start (re)writes the class's registry entries for the\n"
+               "  current user; --unregister removes them.")
+        .arg(QLatin1String(CIV_AUTOMATION_PROGID));
 }
 
 int CComAutomationService::Unregister(const QString& program) {

@@ -3,6 +3,7 @@
 #include "app/automation/dbus/activationfile.h"
 #include "app/automation/dbus/automationfactory.h"
 #include "app/automation/dbus/sessionbus.h"
+#include "civio/translate.h"
 
 #include <QDBusConnectionInterface>
 
@@ -34,9 +35,9 @@ void CDBusAutomationService::UpdateRegistryAll() {
 }
 
 QString CDBusAutomationService::HelpText() {
-    return QStringLiteral(
-        "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
-        "  serve an automation client on the session bus.");
+    return translate("CommandLine",
+                     "-Embedding, -Automation (also /Embedding, /Automation, in any letter case):\n"
+                     "  serve an automation client on the session bus.");
 }
 
 std::optional<AutomationActivationFile>
