@@ -153,7 +153,8 @@ std::optional<std::string> ReadText(const QString& program, const QString& file)
     }
     civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(file), kMaxTextSize);
     if (read.status != civfile::FileReadStatus::Ok) {
-        Err(program, file + QStringLiteral(": ") + QString::fromStdString(read.reason));
+        Err(program,
+            file + QStringLiteral(": ") + FileReadReason(read.status, read.reason, kMaxTextSize));
         return std::nullopt;
     }
     return std::move(read.bytes);
@@ -213,7 +214,7 @@ int FromText(const ScriptCommand& command, const QString& program) {
     // The checks Save makes, and the name field's length.
     const civfile::NameCheck name = civfile::CheckNameForSaving(parsed.name);
     if (name.problem != civfile::NameProblem::None) {
-        Err(program, source + QStringLiteral(": ") + QString::fromStdString(name.message));
+        Err(program, source + QStringLiteral(": ") + NameProblemText(name));
         return 1;
     }
     if (QString::fromStdString(parsed.name).size() > civfile::kMaxNameLength) {

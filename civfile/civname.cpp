@@ -41,8 +41,8 @@ bool IsReservedDeviceName(std::string_view cp1252) {
     return (digit >= '0' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
 }
 
-NameCheck Refused(NameProblem problem, std::string message) {
-    return {problem, {}, std::move(message)};
+NameCheck Refused(NameProblem problem, std::string message, std::string detail = {}) {
+    return {problem, {}, std::move(message), std::move(detail)};
 }
 
 } // namespace
@@ -53,10 +53,12 @@ NameCheck CheckNameForSaving(std::string_view utf8) {
     }
     std::optional<std::string> bytes = Utf8ToCp1252(utf8);
     if (!bytes) {
+        const std::string character = FirstCharacterNotInCp1252(utf8);
         return Refused(NameProblem::NotInCodePage,
-                       "The character \"" + FirstCharacterNotInCp1252(utf8) +
+                       "The character \"" + character +
                            "\" cannot be stored in a Civilization file. Please choose a name "
-                           "without it.");
+                           "without it.",
+                       character);
     }
     for (char c : *bytes) {
         if (IsControl(static_cast<unsigned char>(c))) {
@@ -69,20 +71,23 @@ NameCheck CheckNameForSaving(std::string_view utf8) {
         if (separator || std::string_view(":*?\"<>|").find(c) != std::string_view::npos) {
             return Refused(separator ? NameProblem::Separator : NameProblem::ForbiddenCharacter,
                            std::string("A Civilization name cannot contain the character \"") + c +
-                               "\".");
+                               "\".",
+                           std::string(1, c));
         }
     }
     if (*bytes == "." || *bytes == "..") {
         return Refused(NameProblem::DotName,
-                       "\"" + std::string(utf8) + "\" cannot be used as a Civilization name.");
+                       "\"" + std::string(utf8) + "\" cannot be used as a Civilization name.",
+                       std::string(utf8));
     }
     if (IsReservedDeviceName(*bytes)) {
         return Refused(NameProblem::ReservedDeviceName,
                        "\"" + std::string(utf8) +
                            "\" cannot be used as a Civilization name: Windows reserves it for a "
-                           "device.");
+                           "device.",
+                       std::string(utf8));
     }
-    return {NameProblem::None, std::move(*bytes), {}};
+    return {NameProblem::None, std::move(*bytes), {}, {}};
 }
 
 } // namespace civ::civfile

@@ -28,6 +28,8 @@ struct NameCheck {
     NameProblem problem = NameProblem::None;
     std::string cp1252;  // the name as the file stores it, when accepted
     std::string message; // why it is refused, when it is
+    std::string detail;  // the character (NotInCodePage, Separator, ForbiddenCharacter) or
+                         // the name (DotName, ReservedDeviceName) the message names
 };
 
 // `utf8` is the name as typed; the file will be called `<name>.civ`.

@@ -86,7 +86,7 @@ RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::siz
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        m_failure = Failure(FileReadStatus::NotRegular, "It is not a regular file");
+        m_failure = Failure(FileReadStatus::NotRegular, std::string(kNotRegularReason));
         return;
     }
     m_size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
@@ -136,9 +136,8 @@ RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::siz
         return;
     }
     if (!S_ISREG(info.st_mode)) {
-        m_failure =
-            Failure(FileReadStatus::NotRegular, S_ISDIR(info.st_mode) ? "It is a folder, not a file"
-                                                                      : "It is not a regular file");
+        m_failure = Failure(FileReadStatus::NotRegular,
+                            std::string(S_ISDIR(info.st_mode) ? kFolderReason : kNotRegularReason));
         return;
     }
     if (info.st_size > 0 && std::uint64_t(info.st_size) > maxSize) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace civ::civfile {
 
@@ -29,6 +30,11 @@ struct FileRead {
     std::string reason; // when not Ok: a sentence ending with a period, the
                         // system's own words where the system gave a reason
 };
+
+// The reasons of NotRegular: fixed words, which a caller may put in the
+// player's language (the other reasons are the system's own).
+inline constexpr std::string_view kFolderReason = "It is a folder, not a file.";
+inline constexpr std::string_view kNotRegularReason = "It is not a regular file.";
 
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxSize);
 

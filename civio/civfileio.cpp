@@ -101,7 +101,7 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
                 {},
                 {check.problem == civfile::NameProblem::Empty ? FileMessageKind::Reminder
                                                               : FileMessageKind::Warning,
-                 QString::fromStdString(check.message)}};
+                 NameProblemText(check)}};
     }
     const QString fileName = name + QStringLiteral(".civ");
     if (!civFolder.empty() && !IsText(civFolder)) {

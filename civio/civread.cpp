@@ -2,8 +2,7 @@
 
 #include "civfile/cp1252.h"
 #include "civio/pathtext.h"
-
-#include <QCoreApplication>
+#include "civio/translate.h"
 
 namespace civ {
 
@@ -31,31 +30,75 @@ CivRead ReadCivFile(const std::filesystem::path& path) {
 }
 
 QString ReadErrorText(civfile::ReadError error) {
-    // The file format's own reasons, word for word, in the player's language.
-    const int maxFileSize = int(civfile::kMaxFileSize);
     switch (error) {
     case civfile::ReadError::None:
         break;
     case civfile::ReadError::TooLarge:
-        return QCoreApplication::translate(
-            "civ::CivRead", "it is larger than any Civilization file can be (%n bytes at most).",
-            nullptr, maxFileSize);
+        return translate("CivRead",
+                         "it is larger than any Civilization file can be (%n bytes at most).",
+                         nullptr, int(civfile::kMaxFileSize));
     case civfile::ReadError::NoNameLength:
-        return QCoreApplication::translate("civ::CivRead",
-                                           "it is too short to hold the length of a name.");
+        return translate("CivRead", "it is too short to hold the length of a name.");
     case civfile::ReadError::NameCut:
-        return QCoreApplication::translate("civ::CivRead", "it ends within the name.");
+        return translate("CivRead", "it ends within the name.");
     case civfile::ReadError::NoCount:
-        return QCoreApplication::translate("civ::CivRead", "it ends before the number of bonuses.");
+        return translate("CivRead", "it ends before the number of bonuses.");
     case civfile::ReadError::IdsCut:
-        return QCoreApplication::translate("civ::CivRead", "it ends within the list of bonuses.");
+        return translate("CivRead", "it ends within the list of bonuses.");
     }
-    return QCoreApplication::translate("civ::CivRead", "it cannot be read.");
+    return translate("CivRead", "it cannot be read.");
+}
+
+QString FileReadReason(civfile::FileReadStatus status, const std::string& reason,
+                       std::size_t maxSize) {
+    switch (status) {
+    case civfile::FileReadStatus::NotRegular:
+        if (reason == civfile::kFolderReason) {
+            return translate("CivRead", "It is a folder, not a file.");
+        }
+        if (reason == civfile::kNotRegularReason) {
+            return translate("CivRead", "It is not a regular file.");
+        }
+        break;
+    case civfile::FileReadStatus::TooLarge:
+        return translate("CivRead", "It is larger than %n bytes.", nullptr, int(maxSize));
+    case civfile::FileReadStatus::Ok:
+    case civfile::FileReadStatus::NotFound:
+    case civfile::FileReadStatus::Failed:
+        break;
+    }
+    return QString::fromStdString(reason);
+}
+
+QString NameProblemText(const civfile::NameCheck& check) {
+    const QString detail = QString::fromStdString(check.detail);
+    switch (check.problem) {
+    case civfile::NameProblem::None:
+        return {};
+    case civfile::NameProblem::Empty:
+        return translate("CivRead", "You must enter a Civilization name!");
+    case civfile::NameProblem::NotInCodePage:
+        return translate("CivRead", "The character \"%1\" cannot be stored in a Civilization "
+                                    "file. Please choose a name without it.")
+            .arg(detail);
+    case civfile::NameProblem::ControlCharacter:
+        return translate("CivRead", "A Civilization name cannot contain control characters.");
+    case civfile::NameProblem::Separator:
+    case civfile::NameProblem::ForbiddenCharacter:
+        return translate("CivRead", "A Civilization name cannot contain the character \"%1\".")
+            .arg(detail);
+    case civfile::NameProblem::DotName:
+        return translate("CivRead", "\"%1\" cannot be used as a Civilization name.").arg(detail);
+    case civfile::NameProblem::ReservedDeviceName:
+        return translate("CivRead", "\"%1\" cannot be used as a Civilization name: Windows "
+                                    "reserves it for a device.")
+            .arg(detail);
+    }
+    return QString::fromStdString(check.message);
 }
 
 QString NotACivFileReason(civfile::ReadError error) {
-    return QCoreApplication::translate("civ::CivRead", "not a Civilization file: %1")
-        .arg(ReadErrorText(error));
+    return translate("CivRead", "not a Civilization file: %1").arg(ReadErrorText(error));
 }
 
 QString ProblemAsSentence(const CivReadProblem& problem) {
@@ -63,15 +106,14 @@ QString ProblemAsSentence(const CivReadProblem& problem) {
     case civfile::FileReadStatus::Ok:
         return problem.decodeError == civfile::ReadError::None
                    ? QString()
-                   : QCoreApplication::translate("civ::CivRead",
-                                                 "It is not a Civilization file: %1")
+                   : translate("CivRead", "It is not a Civilization file: %1")
                          .arg(ReadErrorText(problem.decodeError));
     case civfile::FileReadStatus::NotFound:
-        return QCoreApplication::translate("civ::CivRead", "The file does not exist.");
+        return translate("CivRead", "The file does not exist.");
     case civfile::FileReadStatus::NotRegular:
-        return QCoreApplication::translate("civ::CivRead", "It is not a regular file.");
+        return translate("CivRead", "It is not a regular file.");
     case civfile::FileReadStatus::TooLarge:
-        return QCoreApplication::translate("civ::CivRead", "It is not a Civilization file: %1")
+        return translate("CivRead", "It is not a Civilization file: %1")
             .arg(ReadErrorText(civfile::ReadError::TooLarge));
     case civfile::FileReadStatus::Failed:
         break;
@@ -83,7 +125,7 @@ QString ProblemForScripts(const CivReadProblem& problem) {
     if (problem.status == civfile::FileReadStatus::Ok) {
         return NotACivFileReason(problem.decodeError);
     }
-    return QString::fromStdString(problem.reason);
+    return FileReadReason(problem.status, problem.reason, civfile::kMaxFileSize);
 }
 
 } // namespace civ

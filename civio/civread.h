@@ -8,6 +8,7 @@
 
 #include "catalog/civilization.h"
 #include "civfile/civformat.h"
+#include "civfile/civname.h"
 #include "civfile/safefile.h"
 
 #include <QString>
@@ -52,7 +53,14 @@ QString ProblemAsSentence(const CivReadProblem& problem);
 QString ProblemForScripts(const CivReadProblem& problem);
 // "not a Civilization file" and the decoder's reason, as both say it.
 QString NotACivFileReason(civfile::ReadError error);
-// civfile::DescribeReadError's reason, in the current language.
+// The words of the core's reasons in the player's language, where they are
+// fixed words (the system's own reasons stay as the system gave them):
+// the decoder's ("it ends within the name."),
 QString ReadErrorText(civfile::ReadError error);
+// civfile::ReadRegularFile's, for a read capped at `maxSize` bytes,
+QString FileReadReason(civfile::FileReadStatus status, const std::string& reason,
+                       std::size_t maxSize);
+// and why a name cannot be saved.
+QString NameProblemText(const civfile::NameCheck& check);
 
 } // namespace civ

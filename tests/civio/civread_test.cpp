@@ -2,6 +2,8 @@
 // is bounded, ordered and read through it.
 
 #include "civfile/civformat.h"
+#include "civfile/civname.h"
+#include "civfile/safefile.h"
 #include "civio/civfolder.h"
 #include "civio/civread.h"
 #include "civio/pathtext.h"
@@ -72,6 +74,31 @@ TEST(CivRead, AFileAndItsBytesGiveTheSameAnswer) {
     const CivRead missing = ReadCivFile(ToFsPath(tmp.filePath(QStringLiteral("gone.civ"))));
     EXPECT_FALSE(missing.content);
     EXPECT_EQ(ProblemAsSentence(missing.problem), QStringLiteral("The file does not exist."));
+}
+
+// The reasons are worded again where they can be translated; in English
+// they are the core's own words, every one of them.
+TEST(CivRead, WordsTheCoresReasonsAsTheCoreDoes) {
+    for (const civfile::ReadError error :
+         {civfile::ReadError::TooLarge, civfile::ReadError::NoNameLength,
+          civfile::ReadError::NameCut, civfile::ReadError::NoCount, civfile::ReadError::IdsCut}) {
+        EXPECT_EQ(ReadErrorText(error), QString::fromStdString(civfile::DescribeReadError(error)));
+    }
+    for (const char* name :
+         {"", "Ro\xE2\x82\xACme\xE4\xB8\xAD", "R\x01", "R/me", "R:me", "..", "COM1", "nul.txt"}) {
+        const civfile::NameCheck check = civfile::CheckNameForSaving(name);
+        ASSERT_NE(check.problem, civfile::NameProblem::None) << name;
+        EXPECT_EQ(NameProblemText(check), QString::fromStdString(check.message)) << name;
+    }
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    WriteFile(tmp.filePath(QStringLiteral("big")), QByteArray(100, 'x'));
+    for (const QString& path : {tmp.path(), tmp.filePath(QStringLiteral("big"))}) {
+        const civfile::FileRead read = civfile::ReadRegularFile(ToFsPath(path), 10);
+        ASSERT_NE(read.status, civfile::FileReadStatus::Ok);
+        EXPECT_EQ(FileReadReason(read.status, read.reason, 10),
+                  QString::fromStdString(read.reason));
+    }
 }
 
 TEST(CivFolder, ListsAtMostTheCapByNameWithTheDamagedAfter) {
