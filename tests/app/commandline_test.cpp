@@ -80,6 +80,16 @@ protected:
             env.remove(QString::fromLatin1(name));
         }
         env.insert("LC_ALL", "C"); // the system's reasons in English
+        env.remove("LANGUAGE");
+        // The player's settings (a chosen language) are not the tests'.
+        env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+        for (const auto& [name, value] : m_locale) {
+            if (value.isEmpty()) {
+                env.remove(name);
+            } else {
+                env.insert(name, value);
+            }
+        }
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(m_dir.path());
         process.start(program, arguments);
@@ -92,6 +102,8 @@ protected:
     }
 
     TemporaryFolder m_dir; // some cases name files with bytes that are no UTF-8
+    // The locale's variables of the next runs, over LC_ALL=C; empty removes.
+    std::vector<std::pair<QString, QString>> m_locale;
 };
 
 TEST_F(CommandLine, AnswersWithoutADisplay) {
@@ -340,6 +352,63 @@ TEST_F(CommandLine, PrintsWhatItWritesBack) {
     const Outcome written = Start({"--from-text", "-", "--output", "again.civ"}, printed.out);
     EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
     EXPECT_EQ(Read("again.civ"), kRome);
+}
+
+// The system's language: German from LANG or LANGUAGE, Russian, and the C
+// locale's English. Human texts follow it; the JSON and the file bytes never.
+TEST_F(CommandLine, AnswersInThePlayersLanguageButNotItsData) {
+    Write("de.txt", "Rome (87 Punkte übrig)\n- Civ - General -\n  50% Conversion Resistance\n"
+                    "- Tanks -\n  10% Armor\n");
+    const Outcome json = Start({"--json", "Rome.civ", "A.civ"});
+    ASSERT_EQ(json.exitCode, 0);
+    const Outcome written = Start({"--from-text", "rome.txt", "--output", "-"});
+    ASSERT_EQ(written.exitCode, 0);
+    const struct {
+        const char* what;
+        std::vector<std::pair<QString, QString>> locale;
+        QByteArray header;
+    } cases[] = {
+        {"C", {}, "Rome (87 points left)\n"},
+        {"LANG", {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}}, "Rome (87 Punkte übrig)\n"},
+        {"LANGUAGE",
+         {{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de:en"}},
+         "Rome (87 Punkte übrig)\n"},
+        {"LC_MESSAGES",
+         {{"LC_ALL", ""}, {"LC_MESSAGES", "ru_RU.UTF-8"}},
+         "Rome (осталось 87 очков)\n"},
+        {"Chinese", {{"LC_ALL", "zh_CN.UTF-8"}}, "Rome (剩余 87 点)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_locale = c.locale;
+        EXPECT_EQ(Start({"--json", "Rome.civ", "A.civ"}).out, json.out);
+        EXPECT_EQ(Start({"--from-text", "rome.txt", "--output", "-"}).out, written.out);
+        // A text of another language reads the same.
+        const Outcome german = Start({"--from-text", "de.txt", "--output", "-"});
+        EXPECT_EQ(german.exitCode, 0) << german.err.constData();
+        EXPECT_EQ(german.out, written.out);
+        const Outcome printed = Start({"--print", "Rome.civ"});
+        EXPECT_EQ(printed.out, c.header + kRomeText.mid(kRomeText.indexOf('\n') + 1));
+    }
+}
+
+// Once the translations are built in, --help and the usage errors are
+// German for a German player, Qt's own parts of the help too.
+TEST_F(CommandLine, HelpsInThePlayersLanguage) {
+    if (!QFile::exists(QStringLiteral(CIV_SOURCE_DIR "/translations/tarnvale-civ-editor_de.ts"))) {
+        GTEST_SKIP() << "this build has no translations";
+    }
+    m_locale = {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}};
+    const Outcome help = Start({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(
+        "Eine Tarnvale-Zivilisation zusammenstellen und als .civ-Datei speichern.\n\n"))
+        << help.out.constData();
+    EXPECT_TRUE(help.out.contains("Optionen:")) << help.out.constData(); // Qt's
+    const Outcome wrong = Start({"--bogus"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err, "tarnvale-civ-editor: unbekannte Option '--bogus'\n"
+                         "Mehr dazu mit 'tarnvale-civ-editor --help'.\n");
 }
 
 } // namespace
