@@ -137,8 +137,9 @@ std::optional<std::string> ReadText(const QString& program, const QString& file)
         while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
             text.append(buffer, n);
             if (text.size() > kMaxTextSize) {
+                const int limit = int(kMaxTextSize); // lupdate takes a plain name for the count
                 Err(program, translate("CommandLine", "standard input: it is larger than %n bytes.",
-                                       nullptr, int(kMaxTextSize)));
+                                       nullptr, limit));
                 return std::nullopt;
             }
         }
@@ -217,9 +218,10 @@ int FromText(const ScriptCommand& command, const QString& program) {
         Err(program, source + QStringLiteral(": ") + NameProblemText(name));
         return 1;
     }
-    if (QString::fromStdString(parsed.name).size() > civfile::kMaxNameLength) {
+    if (const int longest = civfile::kMaxNameLength;
+        QString::fromStdString(parsed.name).size() > longest) {
         Err(program, translate("CommandLine", "%1: the name \"%2\" is longer than %n characters.",
-                               nullptr, civfile::kMaxNameLength)
+                               nullptr, longest)
                          .arg(source, QString::fromStdString(parsed.name)));
         return 1;
     }

@@ -33,10 +33,12 @@ QString ReadErrorText(civfile::ReadError error) {
     switch (error) {
     case civfile::ReadError::None:
         break;
-    case civfile::ReadError::TooLarge:
+    case civfile::ReadError::TooLarge: {
+        const int largest = civfile::kMaxFileSize; // lupdate takes a plain name for the count
         return translate("CivRead",
                          "it is larger than any Civilization file can be (%n bytes at most).",
-                         nullptr, int(civfile::kMaxFileSize));
+                         nullptr, largest);
+    }
     case civfile::ReadError::NoNameLength:
         return translate("CivRead", "it is too short to hold the length of a name.");
     case civfile::ReadError::NameCut:
@@ -60,8 +62,10 @@ QString FileReadReason(civfile::FileReadStatus status, const std::string& reason
             return translate("CivRead", "It is not a regular file.");
         }
         break;
-    case civfile::FileReadStatus::TooLarge:
-        return translate("CivRead", "It is larger than %n bytes.", nullptr, int(maxSize));
+    case civfile::FileReadStatus::TooLarge: {
+        const int limit = int(maxSize);
+        return translate("CivRead", "It is larger than %n bytes.", nullptr, limit);
+    }
     case civfile::FileReadStatus::Ok:
     case civfile::FileReadStatus::NotFound:
     case civfile::FileReadStatus::Failed:

@@ -13,11 +13,13 @@
 
 namespace civ {
 
-std::unique_ptr<QMimeData> CivMimeData(const QString& name, const CCivilization& civ) {
+std::unique_ptr<QMimeData> CivMimeData(const QString& name, const CCivilization& civ,
+                                       const QString& language) {
     const std::string utf8 = name.toStdString();
     const std::vector<std::int32_t> ids = civ.IdsToSave();
     auto data = std::make_unique<QMimeData>();
-    data->setText(QString::fromStdString(civtext::FormatCivText(utf8, ids)));
+    data->setText(
+        QString::fromStdString(civtext::FormatCivText(utf8, ids, language.toStdString())));
     // A name the file cannot hold goes out as text only.
     if (const std::optional<std::string> cp1252 = civfile::Utf8ToCp1252(utf8)) {
         if (const auto bytes = civfile::EncodeCivFile(*cp1252, ids)) {

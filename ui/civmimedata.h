@@ -19,9 +19,11 @@ namespace civ {
 // The type the desktop integration registers for .civ files.
 inline const QString kCivMimeType = QStringLiteral("application/x-tarnvale-civ");
 
-// The text form and, where the name has a Windows-1252 form, the file's
-// bytes: both what a file of the civilization would hold.
-std::unique_ptr<QMimeData> CivMimeData(const QString& name, const CCivilization& civ);
+// The text form, its name line in `language` (Qt's code: "de", "pt_BR"),
+// and, where the name has a Windows-1252 form, the file's bytes: both what a
+// file of the civilization would hold.
+std::unique_ptr<QMimeData> CivMimeData(const QString& name, const CCivilization& civ,
+                                       const QString& language);
 
 struct CivFromData {
     bool recognised = false; // false: nothing named a civilization

@@ -18,7 +18,7 @@ namespace civ {
 
 void CTarnvaleCivilizationEditorDlg::OnCopyAsText() {
     QGuiApplication::clipboard()->setMimeData(
-        CivMimeData(m_pDocument->Name(), Civilization()).release());
+        CivMimeData(m_pDocument->Name(), Civilization(), QStringLiteral("en")).release());
 }
 
 void CTarnvaleCivilizationEditorDlg::OnPaste() {
