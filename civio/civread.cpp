@@ -35,20 +35,20 @@ QString ReadErrorText(civfile::ReadError error) {
         break;
     case civfile::ReadError::TooLarge: {
         const int largest = civfile::kMaxFileSize; // lupdate takes a plain name for the count
-        return translate("CivRead",
+        return translate("civ::CivRead",
                          "it is larger than any Civilization file can be (%n bytes at most).",
                          nullptr, largest);
     }
     case civfile::ReadError::NoNameLength:
-        return translate("CivRead", "it is too short to hold the length of a name.");
+        return translate("civ::CivRead", "it is too short to hold the length of a name.");
     case civfile::ReadError::NameCut:
-        return translate("CivRead", "it ends within the name.");
+        return translate("civ::CivRead", "it ends within the name.");
     case civfile::ReadError::NoCount:
-        return translate("CivRead", "it ends before the number of bonuses.");
+        return translate("civ::CivRead", "it ends before the number of bonuses.");
     case civfile::ReadError::IdsCut:
-        return translate("CivRead", "it ends within the list of bonuses.");
+        return translate("civ::CivRead", "it ends within the list of bonuses.");
     }
-    return translate("CivRead", "it cannot be read.");
+    return translate("civ::CivRead", "it cannot be read.");
 }
 
 QString FileReadReason(civfile::FileReadStatus status, const std::string& reason,
@@ -56,15 +56,15 @@ QString FileReadReason(civfile::FileReadStatus status, const std::string& reason
     switch (status) {
     case civfile::FileReadStatus::NotRegular:
         if (reason == civfile::kFolderReason) {
-            return translate("CivRead", "It is a folder, not a file.");
+            return translate("civ::CivRead", "It is a folder, not a file.");
         }
         if (reason == civfile::kNotRegularReason) {
-            return translate("CivRead", "It is not a regular file.");
+            return translate("civ::CivRead", "It is not a regular file.");
         }
         break;
     case civfile::FileReadStatus::TooLarge: {
         const int limit = int(maxSize);
-        return translate("CivRead", "It is larger than %n bytes.", nullptr, limit);
+        return translate("civ::CivRead", "It is larger than %n bytes.", nullptr, limit);
     }
     case civfile::FileReadStatus::Ok:
     case civfile::FileReadStatus::NotFound:
@@ -80,29 +80,30 @@ QString NameProblemText(const civfile::NameCheck& check) {
     case civfile::NameProblem::None:
         return {};
     case civfile::NameProblem::Empty:
-        return translate("CivRead", "You must enter a Civilization name!");
+        return translate("civ::CivRead", "You must enter a Civilization name!");
     case civfile::NameProblem::NotInCodePage:
-        return translate("CivRead", "The character \"%1\" cannot be stored in a Civilization "
-                                    "file. Please choose a name without it.")
+        return translate("civ::CivRead", "The character \"%1\" cannot be stored in a Civilization "
+                                         "file. Please choose a name without it.")
             .arg(detail);
     case civfile::NameProblem::ControlCharacter:
-        return translate("CivRead", "A Civilization name cannot contain control characters.");
+        return translate("civ::CivRead", "A Civilization name cannot contain control characters.");
     case civfile::NameProblem::Separator:
     case civfile::NameProblem::ForbiddenCharacter:
-        return translate("CivRead", "A Civilization name cannot contain the character \"%1\".")
+        return translate("civ::CivRead", "A Civilization name cannot contain the character \"%1\".")
             .arg(detail);
     case civfile::NameProblem::DotName:
-        return translate("CivRead", "\"%1\" cannot be used as a Civilization name.").arg(detail);
+        return translate("civ::CivRead", "\"%1\" cannot be used as a Civilization name.")
+            .arg(detail);
     case civfile::NameProblem::ReservedDeviceName:
-        return translate("CivRead", "\"%1\" cannot be used as a Civilization name: Windows "
-                                    "reserves it for a device.")
+        return translate("civ::CivRead", "\"%1\" cannot be used as a Civilization name: Windows "
+                                         "reserves it for a device.")
             .arg(detail);
     }
     return QString::fromStdString(check.message);
 }
 
 QString NotACivFileReason(civfile::ReadError error) {
-    return translate("CivRead", "not a Civilization file: %1").arg(ReadErrorText(error));
+    return translate("civ::CivRead", "not a Civilization file: %1").arg(ReadErrorText(error));
 }
 
 QString ProblemAsSentence(const CivReadProblem& problem) {
@@ -110,14 +111,14 @@ QString ProblemAsSentence(const CivReadProblem& problem) {
     case civfile::FileReadStatus::Ok:
         return problem.decodeError == civfile::ReadError::None
                    ? QString()
-                   : translate("CivRead", "It is not a Civilization file: %1")
+                   : translate("civ::CivRead", "It is not a Civilization file: %1")
                          .arg(ReadErrorText(problem.decodeError));
     case civfile::FileReadStatus::NotFound:
-        return translate("CivRead", "The file does not exist.");
+        return translate("civ::CivRead", "The file does not exist.");
     case civfile::FileReadStatus::NotRegular:
-        return translate("CivRead", "It is not a regular file.");
+        return translate("civ::CivRead", "It is not a regular file.");
     case civfile::FileReadStatus::TooLarge:
-        return translate("CivRead", "It is not a Civilization file: %1")
+        return translate("civ::CivRead", "It is not a Civilization file: %1")
             .arg(ReadErrorText(civfile::ReadError::TooLarge));
     case civfile::FileReadStatus::Failed:
         break;
