@@ -1,8 +1,8 @@
 #include "civio/atomicwrite.h"
 
 #include "civio/pathtext.h"
+#include "civio/translate.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -24,12 +24,11 @@ QString WhyWriteFailed(const QString& path, const QFileDevice& file) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists()) {
-        return QCoreApplication::translate("civ::AtomicWrite", "the folder \"%1\" does not exist.")
+        return translate("civ::AtomicWrite", "the folder \"%1\" does not exist.")
             .arg(ShownPath(folder.absoluteFilePath()));
     }
     if (info.exists() && !info.isDir() && !info.isWritable()) {
-        return QCoreApplication::translate("civ::AtomicWrite",
-                                           "the existing file is not writable.");
+        return translate("civ::AtomicWrite", "the existing file is not writable.");
     }
     return AsSentence(file.errorString());
 }
@@ -42,10 +41,9 @@ WriteOutcome Failed(QString reason, QString qtReason) {
 WriteOutcome ShortWrite(const QFileDevice& file, qint64 written, qsizetype size) {
     const QString reason =
         written < 0 ? file.errorString()
-                    : QCoreApplication::translate(
-                          "civ::AtomicWrite",
-                          "only %1 of its %n bytes could be written; the disk may be full.",
-                          nullptr, int(size))
+                    : translate("civ::AtomicWrite",
+                                "only %1 of its %n bytes could be written; the disk may be full.",
+                                nullptr, int(size))
                           .arg(written);
     return Failed(AsSentence(reason), reason);
 }
@@ -78,8 +76,8 @@ WriteOutcome WritePlayersFile(const QString& path, QByteArrayView bytes) {
     // the file it names, which for the player's own link is right.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir()) {
-        return Failed(QCoreApplication::translate("civ::AtomicWrite", "it is not a regular file."),
-                      QStringLiteral("it is not a regular file"));
+        return Failed(translate("civ::AtomicWrite", "it is not a regular file."),
+                      translate("civ::AtomicWrite", "it is not a regular file"));
     }
     return SaveWhole(path, bytes);
 }
@@ -131,9 +129,8 @@ WriteOutcome WriteFileAtomically(const QString& path, QByteArrayView bytes, File
     // ours to do.
     const QFileInfo target(path);
     if (target.isDir() && !target.isSymLink()) {
-        return Failed(
-            QCoreApplication::translate("civ::AtomicWrite", "a folder stands in its place."),
-            QStringLiteral("a folder stands in its place"));
+        return Failed(translate("civ::AtomicWrite", "a folder stands in its place."),
+                      translate("civ::AtomicWrite", "a folder stands in its place"));
     }
     return WriteProgramsFile(path, bytes);
 }

@@ -5,8 +5,8 @@
 #include "civfile/civname.h"
 #include "civio/atomicwrite.h"
 #include "civio/pathtext.h"
+#include "civio/translate.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace civ {
@@ -18,18 +18,16 @@ FileMessage Warning(QString text) {
 }
 
 QString CannotSave(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("civ::CivFileIo", "Could not save \"%1\": %2")
-        .arg(ShownPath(path), reason);
+    return translate("civ::CivFileIo", "Could not save \"%1\": %2").arg(ShownPath(path), reason);
 }
 
 // `shown`: the file's path as ShownPath shows it.
 QString CannotOpen(const QString& shown, const QString& reason) {
-    return QCoreApplication::translate("civ::CivFileIo", "Could not open \"%1\": %2")
-        .arg(shown, reason);
+    return translate("civ::CivFileIo", "Could not open \"%1\": %2").arg(shown, reason);
 }
 
 QString NotACivFile(const QString& shown, civfile::ReadError error) {
-    return QCoreApplication::translate("civ::CivFileIo", "\"%1\" is not a Civilization file: %2")
+    return translate("civ::CivFileIo", "\"%1\" is not a Civilization file: %2")
         .arg(shown, ReadErrorText(error));
 }
 
@@ -68,18 +66,15 @@ UnreadFile Unread(const std::filesystem::path& path) {
 QString WhyOpenFailed(const UnreadFile& file, const CivReadProblem& problem) {
     switch (problem.status) {
     case civfile::FileReadStatus::NotFound:
-        return CannotOpen(
-            file.shown,
-            file.missingFolder.isEmpty()
-                ? QCoreApplication::translate("civ::CivFileIo", "the file does not exist.")
-                : QCoreApplication::translate("civ::CivFileIo", "the folder \"%1\" does not exist.")
-                      .arg(file.missingFolder));
+        return CannotOpen(file.shown,
+                          file.missingFolder.isEmpty()
+                              ? translate("civ::CivFileIo", "the file does not exist.")
+                              : translate("civ::CivFileIo", "the folder \"%1\" does not exist.")
+                                    .arg(file.missingFolder));
     case civfile::FileReadStatus::NotRegular:
-        return CannotOpen(
-            file.shown,
-            file.isFolder
-                ? QCoreApplication::translate("civ::CivFileIo", "it is a folder, not a file.")
-                : QCoreApplication::translate("civ::CivFileIo", "it is not a regular file."));
+        return CannotOpen(file.shown,
+                          file.isFolder ? translate("civ::CivFileIo", "it is a folder, not a file.")
+                                        : translate("civ::CivFileIo", "it is not a regular file."));
     case civfile::FileReadStatus::TooLarge:
         return NotACivFile(file.shown, civfile::ReadError::TooLarge);
     case civfile::FileReadStatus::Ok:
@@ -108,11 +103,10 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
         // Qt cannot name such a folder, so nothing could be written there.
         return {false,
                 {},
-                Warning(QCoreApplication::translate(
-                            "civ::CivFileIo",
-                            "Could not save \"%1\": the name of the game's "
-                            "civilizations folder is not valid text in the system's "
-                            "encoding. Choose the game folder from the window's menu.")
+                Warning(translate("civ::CivFileIo",
+                                  "Could not save \"%1\": the name of the game's "
+                                  "civilizations folder is not valid text in the system's "
+                                  "encoding. Choose the game folder from the window's menu.")
                             .arg(fileName))};
     }
     const QString path = AsTheGameSeesIt(FromFsPath(civFolder) + fileName);
@@ -120,11 +114,10 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
     if (!bytes) {
         // Not reached with this catalog and the field's 22 characters; the
         // codec refuses what its reader could not take back.
-        return {
-            false, path,
-            Warning(CannotSave(path, QCoreApplication::translate(
-                                         "civ::CivFileIo", "it has more bonuses than a file can "
-                                                           "hold.")))};
+        return {false, path,
+                Warning(CannotSave(path, translate("civ::CivFileIo",
+                                                   "it has more bonuses than a file can "
+                                                   "hold.")))};
     }
     // " saved!" only once the new file has replaced the old one.
     const WriteOutcome written = WriteFileAtomically(path, *bytes);
@@ -133,16 +126,14 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
     }
     return {true,
             path,
-            {FileMessageKind::Reminder,
-             QCoreApplication::translate("civ::CivFileIo", "%1 saved!").arg(name)}};
+            {FileMessageKind::Reminder, translate("civ::CivFileIo", "%1 saved!").arg(name)}};
 }
 
 OpenAnswer OpenCivFile(const QString& asked) {
     if (LostBytes(asked)) {
         return {std::nullopt,
                 Warning(CannotOpen(ShownPath(asked),
-                                   QCoreApplication::translate("civ::CivFileIo",
-                                                               "its name is not valid text in the "
+                                   translate("civ::CivFileIo", "its name is not valid text in the "
                                                                "system's encoding.")))};
     }
     QString path = asked;

@@ -2,6 +2,275 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+
+Save writes &lt;name&gt;.civ into &lt;game folder&gt;\Users\default\Civilizations\;
+the game folder is the first found of:
+  1. the environment variable TARNVALE_DIR;
+  2. the game folder chosen in the window&apos;s menu (Game Folder), while it exists;
+  3. the game&apos;s setup key in the registry (64-bit view, then 32-bit view);
+  4. the Steam libraries (steamapps\common), the games of GOG Galaxy, the games
+     of the Epic Games launcher;
+  5. a folder holding Users\default\Civilizations one or two levels below
+     Program Files, Program Files (x86) or \Games on a fixed drive.
+Without one, files are saved in the current folder.</source>
+        <translation>
+
+Speichern schreibt &lt;Name&gt;.civ nach &lt;Spielordner&gt;\Users\default\Civilizations\;
+der Spielordner ist der erste gefundene von:
+  1. der Umgebungsvariable TARNVALE_DIR;
+  2. dem im Fenstermenü gewählten Spielordner (Spielordner), solange es
+     ihn gibt;
+  3. dem Setup-Schlüssel des Spiels in der Registrierung (64-Bit-Ansicht, dann
+     32-Bit-Ansicht);
+  4. den Steam-Bibliotheken (steamapps\common), den Spielen von GOG Galaxy, den
+     Spielen des Epic Games Launchers;
+  5. einem Ordner mit Users\default\Civilizations eine oder zwei Ebenen unter
+     Program Files, Program Files (x86) oder \Games auf einem festen Laufwerk.
+Ohne einen davon werden Dateien im aktuellen Ordner gespeichert.</translation>
+    </message>
+    <message>
+        <source>Compose a Tarnvale civilization and save it as a .civ file.
+
+</source>
+        <translation>Eine Tarnvale-Zivilisation zusammenstellen und als .civ-Datei speichern.
+
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>A .civ file to open at start-up; the files to print with --print or --json.</source>
+        <translation>Eine .civ-Datei, die beim Start geöffnet wird; mit --print oder --json die auszugebenden Dateien.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[Datei...]</translation>
+    </message>
+    <message>
+        <source>Print each file as text, a blank line between them.</source>
+        <translation>Jede Datei als Text ausgeben, mit einer Leerzeile dazwischen.</translation>
+    </message>
+    <message>
+        <source>Print each file as one JSON object a line (file, name, pointsLeft, bonuses).</source>
+        <translation>Jede Datei als ein JSON-Objekt pro Zeile ausgeben (file, name, pointsLeft, bonuses).</translation>
+    </message>
+    <message>
+        <source>Write the civilization in the text form of &lt;textfile&gt; (- for standard input) to the --output file.</source>
+        <translation>Die Zivilisation aus der Textform in &lt;Textdatei&gt; (- für die Standardeingabe) in die --output-Datei schreiben.</translation>
+    </message>
+    <message>
+        <source>textfile</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>The .civ file that --from-text writes (- for standard output, not a terminal).</source>
+        <translation>Die .civ-Datei, die --from-text schreibt (- für die Standardausgabe, kein Terminal).</translation>
+    </message>
+    <message>
+        <source>With --from-text: write the file even when some lines are not recognised.</source>
+        <translation>Mit --from-text: die Datei auch schreiben, wenn einige Zeilen nicht erkannt werden.</translation>
+    </message>
+    <message>
+        <source>Remove the automation class&apos;s registry entries and exit.</source>
+        <translation>Die Registrierungseinträge der Automatisierungsklasse entfernen und beenden.</translation>
+    </message>
+    <message>
+        <source>&apos;--unregister&apos; takes nothing else</source>
+        <translation>&apos;--unregister&apos; nimmt nichts weiter an</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; cannot be used with &apos;%1&apos;</source>
+        <translation>&apos;--from-text&apos; kann nicht mit &apos;%1&apos; verwendet werden</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; needs &apos;--output FILE&apos;</source>
+        <translation>&apos;--from-text&apos; braucht &apos;--output DATEI&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with &apos;--from-text&apos;</source>
+        <translation>&apos;--%1&apos; gehört zu &apos;--from-text&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs at least one file</source>
+        <translation>&apos;%1&apos; braucht mindestens eine Datei</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>es kann nur eine Datei auf einmal geöffnet werden</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client through COM, as the class
+  %1 (COM starts the editor so for a
+  client). Every other start (re)writes the class&apos;s registry entries for the
+  current user; --unregister removes them.</source>
+        <translation>-Embedding, -Automation (auch /Embedding, /Automation, beliebige Schreibung):
+  einen Automatisierungs-Client über COM bedienen, als Klasse
+  %1 (so startet COM den Editor für einen
+  Client). Jeder andere Start schreibt die Registrierungseinträge der Klasse für
+  den aktuellen Benutzer (neu); --unregister entfernt sie.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client on the session bus.</source>
+        <translation>-Embedding, -Automation (auch /Embedding, /Automation, beliebige Schreibung):
+  einen Automatisierungs-Client auf dem Sitzungsbus bedienen.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  the automation service is not part of this build yet; the program says so
+  and ends.</source>
+        <translation>-Embedding, -Automation (auch /Embedding, /Automation, beliebige Schreibung):
+  der Automatisierungsdienst ist in diesem Build noch nicht enthalten; das
+  Programm sagt das und endet.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes no other options or files</source>
+        <translation>&apos;--%1&apos; nimmt keine weiteren Optionen oder Dateien an</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in a desktop entry; move its folder to a path of plain characters: %1</source>
+        <translation>der Pfad dieses Programms kann nicht in einen Desktop-Eintrag geschrieben werden; verschiebe seinen Ordner an einen Pfad aus einfachen Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>the path of this program holds a &apos;%&apos;, which the desktop&apos;s launchers cannot run from a menu entry; move its folder to a path without one: %1</source>
+        <translation>der Pfad dieses Programms enthält ein &apos;%&apos;, das die Starter des Desktops nicht aus einem Menüeintrag ausführen können; verschiebe seinen Ordner an einen Pfad ohne: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: its folder cannot be made</source>
+        <translation>%1: konnte nicht geschrieben werden: Der Ordner dafür kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: %2</source>
+        <translation>%1: konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be removed: %2</source>
+        <translation>%1: konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder, so there is no place for the menu entry</source>
+        <translation>weder XDG_DATA_HOME noch HOME nennt einen Ordner, also gibt es keinen Platz für den Menüeintrag</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in the automation service&apos;s activation file: %1</source>
+        <translation>der Pfad dieses Programms kann nicht in die Aktivierungsdatei des Automatisierungsdienstes geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The menu entry for %1 is installed in %2.</source>
+        <translation>Der Menüeintrag für %1 ist in %2 installiert.</translation>
+    </message>
+    <message>
+        <source>The menu entry in %1 runs another copy, %2, and is left as it is.</source>
+        <translation>Der Menüeintrag in %1 startet eine andere Kopie, %2, und bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The menu entry is removed from %1.</source>
+        <translation>Der Menüeintrag ist aus %1 entfernt.</translation>
+    </message>
+    <message>
+        <source>The automation service&apos;s activation file %1 starts another copy, %2, and is left as it is.</source>
+        <translation>Die Aktivierungsdatei %1 des Automatisierungsdienstes startet eine andere Kopie, %2, und bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No menu entry is installed in %1.</source>
+        <translation>In %1 ist kein Menüeintrag installiert.</translation>
+    </message>
+    <message>
+        <source>Add this copy of the editor to the desktop&apos;s menu and open .civ files with it (for the current user), then exit.</source>
+        <translation>Diese Kopie des Editors ins Menü der Arbeitsumgebung aufnehmen und .civ-Dateien damit öffnen (für den aktuellen Benutzer), dann beenden.</translation>
+    </message>
+    <message>
+        <source>Remove what --install-desktop-entry added, then exit.</source>
+        <translation>Entfernen, was --install-desktop-entry hinzugefügt hat, dann beenden.</translation>
+    </message>
+    <message>
+        <source>%1: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>%1: Der Dateiname ist in der Kodierung des Systems kein gültiger Text.</translation>
+    </message>
+    <message>
+        <source>standard output: could not be written</source>
+        <translation>Standardausgabe: konnte nicht geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>standard input: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Standardeingabe: größer als %n Byte.</numerusform>
+            <numerusform>Standardeingabe: größer als %n Bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input: it cannot be read.</source>
+        <translation>Standardeingabe: kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>standard output: not written, since it is a terminal (redirect it to a file or a pipe).</source>
+        <translation>Standardausgabe: nicht geschrieben, da sie ein Terminal ist (in eine Datei oder Pipe umleiten).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>%1: nothing in it was recognised as a civilization; nothing was written.</source>
+        <translation>%1: Darin wurde keine Zivilisation erkannt; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1:%2: not recognised: %3</source>
+        <translation>%1:%2: nicht erkannt: %3</translation>
+    </message>
+    <message>
+        <source>%1: not written, since some lines were not recognised (--lenient writes the rest).</source>
+        <translation>%1: nicht geschrieben, da einige Zeilen nicht erkannt wurden (--lenient schreibt den Rest).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the name &quot;%2&quot; is longer than %n characters.</source>
+        <translation>
+            <numerusform>%1: Der Name „%2“ ist länger als %n Zeichen.</numerusform>
+            <numerusform>%1: Der Name „%2“ ist länger als %n Zeichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: too many bonuses for a file.</source>
+        <translation>%1: zu viele Boni für eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1: konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source> (&apos;--output -&apos; writes to standard output)</source>
+        <translation> (&apos;--output -&apos; schreibt auf die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Mehr dazu mit &apos;%1 --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+</context>
+<context>
     <name>civ::AppIdentity</name>
     <message>
         <source>&amp;About Tarnvale Civilization Editor...</source>
@@ -32,6 +301,14 @@
     <message>
         <source>a folder stands in its place.</source>
         <translation>An der Stelle der Datei steht ein Ordner.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>Das ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>An der Stelle der Datei steht ein Ordner</translation>
     </message>
 </context>
 <context>
@@ -549,6 +826,41 @@ anstieg</translation>
     <message>
         <source>it cannot be read.</source>
         <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Die Datei ist größer als %n Byte.</numerusform>
+            <numerusform>Die Datei ist größer als %n Bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You must enter a Civilization name!</source>
+        <translation>Gib einen Namen für die Zivilisation ein!</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in a Civilization file. Please choose a name without it.</source>
+        <translation>Das Zeichen „%1“ kann nicht in einer Zivilisationsdatei gespeichert werden. Bitte wähle einen Namen ohne dieses Zeichen.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain control characters.</source>
+        <translation>Ein Zivilisationsname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain the character &quot;%1&quot;.</source>
+        <translation>Ein Zivilisationsname darf das Zeichen „%1“ nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name.</source>
+        <translation>„%1“ kann nicht als Name einer Zivilisation verwendet werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name: Windows reserves it for a device.</source>
+        <translation>„%1“ kann nicht als Name einer Zivilisation verwendet werden: Windows reserviert ihn für ein Gerät.</translation>
     </message>
 </context>
 <context>

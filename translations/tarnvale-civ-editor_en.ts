@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>standard input: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>standard input: it is larger than %n byte.</numerusform>
+            <numerusform>standard input: it is larger than %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the name &quot;%2&quot; is longer than %n characters.</source>
+        <translation>
+            <numerusform>%1: the name &quot;%2&quot; is longer than %n character.</numerusform>
+            <numerusform>%1: the name &quot;%2&quot; is longer than %n characters.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>civ::AtomicWrite</name>
     <message numerus="yes">
         <source>only %1 of its %n bytes could be written; the disk may be full.</source>
@@ -55,6 +72,13 @@
         <translation>
             <numerusform>it is larger than any Civilization file can be (%n byte at most).</numerusform>
             <numerusform>it is larger than any Civilization file can be (%n bytes at most).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is larger than %n bytes.</source>
+        <translation>
+            <numerusform>It is larger than %n byte.</numerusform>
+            <numerusform>It is larger than %n bytes.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,275 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+
+Save writes &lt;name&gt;.civ into &lt;game folder&gt;\Users\default\Civilizations\;
+the game folder is the first found of:
+  1. the environment variable TARNVALE_DIR;
+  2. the game folder chosen in the window&apos;s menu (Game Folder), while it exists;
+  3. the game&apos;s setup key in the registry (64-bit view, then 32-bit view);
+  4. the Steam libraries (steamapps\common), the games of GOG Galaxy, the games
+     of the Epic Games launcher;
+  5. a folder holding Users\default\Civilizations one or two levels below
+     Program Files, Program Files (x86) or \Games on a fixed drive.
+Without one, files are saved in the current folder.</source>
+        <translation>
+
+Guardar graba &lt;nombre&gt;.civ en &lt;carpeta del juego&gt;\Users\default\Civilizations\;
+la carpeta del juego es la primera que se encuentre de:
+  1. la variable de entorno TARNVALE_DIR;
+  2. la carpeta del juego elegida en el menú de la ventana (Carpeta del juego),
+     mientras exista;
+  3. la clave de instalación del juego en el registro (vista de 64 bits, luego
+     de 32 bits);
+  4. las bibliotecas de Steam (steamapps\common), los juegos de GOG Galaxy, los
+     juegos del lanzador de Epic Games;
+  5. una carpeta que contenga Users\default\Civilizations uno o dos niveles por
+     debajo de Program Files, Program Files (x86) o \Games en una unidad fija.
+Si no hay ninguna, los archivos se guardan en la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>Compose a Tarnvale civilization and save it as a .civ file.
+
+</source>
+        <translation>Crea una civilización de Tarnvale y guárdala como archivo .civ.
+
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>A .civ file to open at start-up; the files to print with --print or --json.</source>
+        <translation>Un archivo .civ que abrir al iniciar; con --print o --json, los archivos que mostrar.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[archivo...]</translation>
+    </message>
+    <message>
+        <source>Print each file as text, a blank line between them.</source>
+        <translation>Muestra cada archivo como texto, con una línea en blanco entre ellos.</translation>
+    </message>
+    <message>
+        <source>Print each file as one JSON object a line (file, name, pointsLeft, bonuses).</source>
+        <translation>Muestra cada archivo como un objeto JSON por línea (file, name, pointsLeft, bonuses).</translation>
+    </message>
+    <message>
+        <source>Write the civilization in the text form of &lt;textfile&gt; (- for standard input) to the --output file.</source>
+        <translation>Escribe la civilización en forma de texto de &lt;archivo_texto&gt; (- para la entrada estándar) en el archivo de --output.</translation>
+    </message>
+    <message>
+        <source>textfile</source>
+        <translation>archivo_texto</translation>
+    </message>
+    <message>
+        <source>The .civ file that --from-text writes (- for standard output, not a terminal).</source>
+        <translation>El archivo .civ que escribe --from-text (- para la salida estándar, que no sea un terminal).</translation>
+    </message>
+    <message>
+        <source>With --from-text: write the file even when some lines are not recognised.</source>
+        <translation>Con --from-text: escribe el archivo aunque no se reconozcan algunas líneas.</translation>
+    </message>
+    <message>
+        <source>Remove the automation class&apos;s registry entries and exit.</source>
+        <translation>Elimina las entradas de registro de la clase de automatización y sale.</translation>
+    </message>
+    <message>
+        <source>&apos;--unregister&apos; takes nothing else</source>
+        <translation>&apos;--unregister&apos; no admite nada más</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; cannot be used with &apos;%1&apos;</source>
+        <translation>&apos;--from-text&apos; no se puede usar con &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; needs &apos;--output FILE&apos;</source>
+        <translation>&apos;--from-text&apos; necesita &apos;--output ARCHIVO&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with &apos;--from-text&apos;</source>
+        <translation>&apos;--%1&apos; solo se usa con &apos;--from-text&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs at least one file</source>
+        <translation>&apos;%1&apos; necesita al menos un archivo</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>solo se puede abrir un archivo a la vez</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client through COM, as the class
+  %1 (COM starts the editor so for a
+  client). Every other start (re)writes the class&apos;s registry entries for the
+  current user; --unregister removes them.</source>
+        <translation>-Embedding, -Automation (o /Embedding, /Automation, sin importar mayúsculas):
+  atender a un cliente de automatización mediante COM, como la clase
+  %1 (así inicia COM el editor para un
+  cliente). Cualquier otro inicio (re)escribe las entradas de registro de la
+  clase para el usuario actual; --unregister las elimina.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client on the session bus.</source>
+        <translation>-Embedding, -Automation (o /Embedding, /Automation, sin importar mayúsculas):
+  atender a un cliente de automatización en el bus de sesión.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  the automation service is not part of this build yet; the program says so
+  and ends.</source>
+        <translation>-Embedding, -Automation (o /Embedding, /Automation, sin importar mayúsculas):
+  el servicio de automatización aún no forma parte de esta versión; el programa
+  lo indica y termina.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes no other options or files</source>
+        <translation>&apos;--%1&apos; no admite otras opciones ni archivos</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in a desktop entry; move its folder to a path of plain characters: %1</source>
+        <translation>la ruta de este programa no se puede escribir en una entrada de escritorio; mueve su carpeta a una ruta de caracteres simples: %1</translation>
+    </message>
+    <message>
+        <source>the path of this program holds a &apos;%&apos;, which the desktop&apos;s launchers cannot run from a menu entry; move its folder to a path without one: %1</source>
+        <translation>la ruta de este programa contiene un &apos;%&apos;, que los lanzadores del escritorio no pueden ejecutar desde una entrada del menú; mueve su carpeta a una ruta sin él: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 falló: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: its folder cannot be made</source>
+        <translation>%1: no se pudo escribir: no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: %2</source>
+        <translation>%1: no se pudo escribir: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be removed: %2</source>
+        <translation>%1: no se pudo eliminar: %2</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder, so there is no place for the menu entry</source>
+        <translation>ni XDG_DATA_HOME ni HOME indican una carpeta, así que no hay sitio para la entrada del menú</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in the automation service&apos;s activation file: %1</source>
+        <translation>la ruta de este programa no se puede escribir en el archivo de activación del servicio de automatización: %1</translation>
+    </message>
+    <message>
+        <source>The menu entry for %1 is installed in %2.</source>
+        <translation>La entrada del menú de %1 está instalada en %2.</translation>
+    </message>
+    <message>
+        <source>The menu entry in %1 runs another copy, %2, and is left as it is.</source>
+        <translation>La entrada del menú en %1 ejecuta otra copia, %2, y se queda como está.</translation>
+    </message>
+    <message>
+        <source>The menu entry is removed from %1.</source>
+        <translation>La entrada del menú se eliminó de %1.</translation>
+    </message>
+    <message>
+        <source>The automation service&apos;s activation file %1 starts another copy, %2, and is left as it is.</source>
+        <translation>El archivo de activación %1 del servicio de automatización inicia otra copia, %2, y se queda como está.</translation>
+    </message>
+    <message>
+        <source>No menu entry is installed in %1.</source>
+        <translation>No hay ninguna entrada del menú instalada en %1.</translation>
+    </message>
+    <message>
+        <source>Add this copy of the editor to the desktop&apos;s menu and open .civ files with it (for the current user), then exit.</source>
+        <translation>Añade esta copia del editor al menú del escritorio y abre con ella los archivos .civ (para el usuario actual); después sale.</translation>
+    </message>
+    <message>
+        <source>Remove what --install-desktop-entry added, then exit.</source>
+        <translation>Elimina lo que añadió --install-desktop-entry; después sale.</translation>
+    </message>
+    <message>
+        <source>%1: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>%1: su nombre no es texto válido en la codificación del sistema.</translation>
+    </message>
+    <message>
+        <source>standard output: could not be written</source>
+        <translation>salida estándar: no se pudo escribir</translation>
+    </message>
+    <message numerus="yes">
+        <source>standard input: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>entrada estándar: ocupa más de %n byte.</numerusform>
+            <numerusform>entrada estándar: ocupa más de %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input: it cannot be read.</source>
+        <translation>entrada estándar: no se puede leer.</translation>
+    </message>
+    <message>
+        <source>standard output: not written, since it is a terminal (redirect it to a file or a pipe).</source>
+        <translation>salida estándar: no se escribe, porque es un terminal (redirígela a un archivo o a una tubería).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>%1: nothing in it was recognised as a civilization; nothing was written.</source>
+        <translation>%1: no se reconoció ninguna civilización; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1:%2: not recognised: %3</source>
+        <translation>%1:%2: no reconocida: %3</translation>
+    </message>
+    <message>
+        <source>%1: not written, since some lines were not recognised (--lenient writes the rest).</source>
+        <translation>%1: no se escribe, porque no se reconocieron algunas líneas (--lenient escribe el resto).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the name &quot;%2&quot; is longer than %n characters.</source>
+        <translation>
+            <numerusform>%1: el nombre &quot;%2&quot; tiene más de %n carácter.</numerusform>
+            <numerusform>%1: el nombre &quot;%2&quot; tiene más de %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: too many bonuses for a file.</source>
+        <translation>%1: demasiadas bonificaciones para un archivo.</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1: no se pudo guardar: %2</translation>
+    </message>
+    <message>
+        <source> (&apos;--output -&apos; writes to standard output)</source>
+        <translation> (&apos;--output -&apos; escribe en la salida estándar)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Prueba &apos;%1 --help&apos; para más información.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>la opción &apos;%1&apos; requiere un argumento</translation>
+    </message>
+</context>
+<context>
     <name>civ::AppIdentity</name>
     <message>
         <source>&amp;About Tarnvale Civilization Editor...</source>
@@ -32,6 +301,14 @@
     <message>
         <source>a folder stands in its place.</source>
         <translation>hay una carpeta en su lugar.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>hay una carpeta en su lugar</translation>
     </message>
 </context>
 <context>
@@ -549,6 +826,41 @@ de coste</translation>
     <message>
         <source>it cannot be read.</source>
         <translation>no se puede leer.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Ocupa más de %n byte.</numerusform>
+            <numerusform>Ocupa más de %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You must enter a Civilization name!</source>
+        <translation>¡Debes escribir un nombre para la civilización!</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in a Civilization file. Please choose a name without it.</source>
+        <translation>El carácter &quot;%1&quot; no se puede guardar en un archivo de civilización. Elige un nombre sin él.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain control characters.</source>
+        <translation>Un nombre de civilización no puede contener caracteres de control.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain the character &quot;%1&quot;.</source>
+        <translation>Un nombre de civilización no puede contener el carácter &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name.</source>
+        <translation>&quot;%1&quot; no se puede usar como nombre de civilización.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name: Windows reserves it for a device.</source>
+        <translation>&quot;%1&quot; no se puede usar como nombre de civilización: Windows lo reserva para un dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,274 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+
+Save writes &lt;name&gt;.civ into &lt;game folder&gt;\Users\default\Civilizations\;
+the game folder is the first found of:
+  1. the environment variable TARNVALE_DIR;
+  2. the game folder chosen in the window&apos;s menu (Game Folder), while it exists;
+  3. the game&apos;s setup key in the registry (64-bit view, then 32-bit view);
+  4. the Steam libraries (steamapps\common), the games of GOG Galaxy, the games
+     of the Epic Games launcher;
+  5. a folder holding Users\default\Civilizations one or two levels below
+     Program Files, Program Files (x86) or \Games on a fixed drive.
+Without one, files are saved in the current folder.</source>
+        <translation>
+
+Enregistrer écrit &lt;nom&gt;.civ dans &lt;dossier du jeu&gt;\Users\default\Civilizations\&#xa0;;
+le dossier du jeu est le premier trouvé parmi&#xa0;:
+  1. la variable d&apos;environnement TARNVALE_DIR&#xa0;;
+  2. le dossier du jeu choisi dans le menu de la fenêtre (Dossier du jeu), s&apos;il
+     existe encore&#xa0;;
+  3. la clé d&apos;installation du jeu dans le registre (vue 64 bits, puis 32 bits)&#xa0;;
+  4. les bibliothèques Steam (steamapps\common), les jeux de GOG Galaxy,
+     les jeux du lanceur Epic Games&#xa0;;
+  5. un dossier contenant Users\default\Civilizations un ou deux niveaux sous
+     Program Files, Program Files (x86) ou \Games sur un disque fixe.
+Sans aucun d&apos;eux, les fichiers sont enregistrés dans le dossier courant.</translation>
+    </message>
+    <message>
+        <source>Compose a Tarnvale civilization and save it as a .civ file.
+
+</source>
+        <translation>Composer une civilisation Tarnvale et l&apos;enregistrer dans un fichier .civ.
+
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>A .civ file to open at start-up; the files to print with --print or --json.</source>
+        <translation>Un fichier .civ à ouvrir au démarrage&#xa0;; avec --print ou --json, les fichiers à afficher.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[fichier...]</translation>
+    </message>
+    <message>
+        <source>Print each file as text, a blank line between them.</source>
+        <translation>Afficher chaque fichier en texte, séparés par une ligne vide.</translation>
+    </message>
+    <message>
+        <source>Print each file as one JSON object a line (file, name, pointsLeft, bonuses).</source>
+        <translation>Afficher chaque fichier comme un objet JSON par ligne (file, name, pointsLeft, bonuses).</translation>
+    </message>
+    <message>
+        <source>Write the civilization in the text form of &lt;textfile&gt; (- for standard input) to the --output file.</source>
+        <translation>Écrire la civilisation décrite en texte dans &lt;fichier_texte&gt; (- pour l&apos;entrée standard) dans le fichier --output.</translation>
+    </message>
+    <message>
+        <source>textfile</source>
+        <translation>fichier_texte</translation>
+    </message>
+    <message>
+        <source>The .civ file that --from-text writes (- for standard output, not a terminal).</source>
+        <translation>Le fichier .civ qu&apos;écrit --from-text (- pour la sortie standard, pas un terminal).</translation>
+    </message>
+    <message>
+        <source>With --from-text: write the file even when some lines are not recognised.</source>
+        <translation>Avec --from-text&#xa0;: écrire le fichier même si certaines lignes ne sont pas reconnues.</translation>
+    </message>
+    <message>
+        <source>Remove the automation class&apos;s registry entries and exit.</source>
+        <translation>Supprimer les entrées de registre de la classe d&apos;automatisation et quitter.</translation>
+    </message>
+    <message>
+        <source>&apos;--unregister&apos; takes nothing else</source>
+        <translation>&apos;--unregister&apos; ne prend rien d&apos;autre</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; cannot be used with &apos;%1&apos;</source>
+        <translation>&apos;--from-text&apos; ne peut pas être utilisé avec &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; needs &apos;--output FILE&apos;</source>
+        <translation>&apos;--from-text&apos; exige &apos;--output FICHIER&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with &apos;--from-text&apos;</source>
+        <translation>&apos;--%1&apos; va avec &apos;--from-text&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs at least one file</source>
+        <translation>&apos;%1&apos; exige au moins un fichier</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>un seul fichier peut être ouvert à la fois</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client through COM, as the class
+  %1 (COM starts the editor so for a
+  client). Every other start (re)writes the class&apos;s registry entries for the
+  current user; --unregister removes them.</source>
+        <translation>-Embedding, -Automation (aussi /Embedding, /Automation, casse indifférente)&#xa0;:
+  servir un client d&apos;automatisation via COM, en tant que classe
+  %1 (COM lance ainsi l&apos;éditeur pour un
+  client). Tout autre lancement (ré)écrit les entrées de registre de la classe
+  pour l&apos;utilisateur actuel&#xa0;; --unregister les supprime.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client on the session bus.</source>
+        <translation>-Embedding, -Automation (aussi /Embedding, /Automation, casse indifférente)&#xa0;:
+  servir un client d&apos;automatisation sur le bus de session.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  the automation service is not part of this build yet; the program says so
+  and ends.</source>
+        <translation>-Embedding, -Automation (aussi /Embedding, /Automation, casse indifférente)&#xa0;:
+  le service d&apos;automatisation ne fait pas encore partie de cette version&#xa0;; le
+  programme le signale et s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes no other options or files</source>
+        <translation>&apos;--%1&apos; ne prend ni autre option ni fichier</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in a desktop entry; move its folder to a path of plain characters: %1</source>
+        <translation>le chemin de ce programme ne peut pas figurer dans une entrée de bureau&#xa0;; déplacez son dossier vers un chemin en caractères simples&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the path of this program holds a &apos;%&apos;, which the desktop&apos;s launchers cannot run from a menu entry; move its folder to a path without one: %1</source>
+        <translation>le chemin de ce programme contient un &apos;%&apos;, que les lanceurs du bureau ne peuvent pas exécuter depuis une entrée de menu&#xa0;; déplacez son dossier vers un chemin qui n&apos;en contient pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>échec de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: its folder cannot be made</source>
+        <translation>%1&#xa0;: écriture impossible&#xa0;: son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: %2</source>
+        <translation>%1&#xa0;: écriture impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be removed: %2</source>
+        <translation>%1&#xa0;: suppression impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder, so there is no place for the menu entry</source>
+        <translation>ni XDG_DATA_HOME ni HOME ne désignent un dossier, il n&apos;y a donc pas de place pour l&apos;entrée de menu</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in the automation service&apos;s activation file: %1</source>
+        <translation>le chemin de ce programme ne peut pas figurer dans le fichier d&apos;activation du service d&apos;automatisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The menu entry for %1 is installed in %2.</source>
+        <translation>L&apos;entrée de menu de %1 est installée dans %2.</translation>
+    </message>
+    <message>
+        <source>The menu entry in %1 runs another copy, %2, and is left as it is.</source>
+        <translation>L&apos;entrée de menu dans %1 lance une autre copie, %2, et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The menu entry is removed from %1.</source>
+        <translation>L&apos;entrée de menu est supprimée de %1.</translation>
+    </message>
+    <message>
+        <source>The automation service&apos;s activation file %1 starts another copy, %2, and is left as it is.</source>
+        <translation>Le fichier d&apos;activation %1 du service d&apos;automatisation lance une autre copie, %2, et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>No menu entry is installed in %1.</source>
+        <translation>Aucune entrée de menu n&apos;est installée dans %1.</translation>
+    </message>
+    <message>
+        <source>Add this copy of the editor to the desktop&apos;s menu and open .civ files with it (for the current user), then exit.</source>
+        <translation>Ajouter cet exemplaire de l&apos;éditeur au menu du bureau et y ouvrir les fichiers .civ (pour l&apos;utilisateur actuel), puis quitter.</translation>
+    </message>
+    <message>
+        <source>Remove what --install-desktop-entry added, then exit.</source>
+        <translation>Supprimer ce qu&apos;a ajouté --install-desktop-entry, puis quitter.</translation>
+    </message>
+    <message>
+        <source>%1: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>%1&#xa0;: son nom n&apos;est pas un texte valide dans l&apos;encodage du système.</translation>
+    </message>
+    <message>
+        <source>standard output: could not be written</source>
+        <translation>sortie standard&#xa0;: écriture impossible</translation>
+    </message>
+    <message numerus="yes">
+        <source>standard input: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>entrée standard&#xa0;: elle dépasse %n octet.</numerusform>
+            <numerusform>entrée standard&#xa0;: elle dépasse %n octets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input: it cannot be read.</source>
+        <translation>entrée standard&#xa0;: lecture impossible.</translation>
+    </message>
+    <message>
+        <source>standard output: not written, since it is a terminal (redirect it to a file or a pipe).</source>
+        <translation>sortie standard&#xa0;: rien n&apos;est écrit, car c&apos;est un terminal (redirigez-la vers un fichier ou un tube).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>%1: nothing in it was recognised as a civilization; nothing was written.</source>
+        <translation>%1&#xa0;: aucune civilisation n&apos;y a été reconnue&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1:%2: not recognised: %3</source>
+        <translation>%1:%2&#xa0;: non reconnu&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: not written, since some lines were not recognised (--lenient writes the rest).</source>
+        <translation>%1&#xa0;: rien n&apos;est écrit, car certaines lignes n&apos;ont pas été reconnues (--lenient écrit le reste).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the name &quot;%2&quot; is longer than %n characters.</source>
+        <translation>
+            <numerusform>%1&#xa0;: le nom «&#xa0;%2&#xa0;» dépasse %n caractère.</numerusform>
+            <numerusform>%1&#xa0;: le nom «&#xa0;%2&#xa0;» dépasse %n caractères.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: too many bonuses for a file.</source>
+        <translation>%1&#xa0;: trop de bonus pour un fichier.</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1&#xa0;: enregistrement impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source> (&apos;--output -&apos; writes to standard output)</source>
+        <translation> (&apos;--output -&apos; écrit sur la sortie standard)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Essayez &apos;%1 --help&apos; pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;option &apos;%1&apos; exige un argument</translation>
+    </message>
+</context>
+<context>
     <name>civ::AppIdentity</name>
     <message>
         <source>&amp;About Tarnvale Civilization Editor...</source>
@@ -32,6 +300,14 @@
     <message>
         <source>a folder stands in its place.</source>
         <translation>un dossier se trouve à sa place.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>un dossier se trouve à sa place</translation>
     </message>
 </context>
 <context>
@@ -549,6 +825,41 @@ du coût</translation>
     <message>
         <source>it cannot be read.</source>
         <translation>il est illisible.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Il dépasse %n octet.</numerusform>
+            <numerusform>Il dépasse %n octets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You must enter a Civilization name!</source>
+        <translation>Vous devez saisir un nom de civilisation&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in a Civilization file. Please choose a name without it.</source>
+        <translation>Le caractère «&#xa0;%1&#xa0;» ne peut pas être enregistré dans un fichier de civilisation. Choisissez un nom sans ce caractère.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain control characters.</source>
+        <translation>Un nom de civilisation ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain the character &quot;%1&quot;.</source>
+        <translation>Un nom de civilisation ne peut pas contenir le caractère «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de nom de civilisation.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name: Windows reserves it for a device.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas servir de nom de civilisation&#xa0;: Windows le réserve à un périphérique.</translation>
     </message>
 </context>
 <context>

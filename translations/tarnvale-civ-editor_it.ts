@@ -2,6 +2,275 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+
+Save writes &lt;name&gt;.civ into &lt;game folder&gt;\Users\default\Civilizations\;
+the game folder is the first found of:
+  1. the environment variable TARNVALE_DIR;
+  2. the game folder chosen in the window&apos;s menu (Game Folder), while it exists;
+  3. the game&apos;s setup key in the registry (64-bit view, then 32-bit view);
+  4. the Steam libraries (steamapps\common), the games of GOG Galaxy, the games
+     of the Epic Games launcher;
+  5. a folder holding Users\default\Civilizations one or two levels below
+     Program Files, Program Files (x86) or \Games on a fixed drive.
+Without one, files are saved in the current folder.</source>
+        <translation>
+
+Salva scrive &lt;nome&gt;.civ in &lt;cartella del gioco&gt;\Users\default\Civilizations\;
+la cartella del gioco è la prima trovata tra:
+  1. la variabile d&apos;ambiente TARNVALE_DIR;
+  2. la cartella del gioco scelta nel menu della finestra (Cartella del gioco),
+     finché esiste;
+  3. la chiave di installazione del gioco nel registro (vista a 64 bit, poi a
+     32 bit);
+  4. le librerie di Steam (steamapps\common), i giochi di GOG Galaxy, i giochi
+     del launcher Epic Games;
+  5. una cartella con Users\default\Civilizations uno o due livelli sotto
+     Program Files, Program Files (x86) o \Games su un&apos;unità fissa.
+Se non ce n&apos;è nessuna, i file vengono salvati nella cartella corrente.</translation>
+    </message>
+    <message>
+        <source>Compose a Tarnvale civilization and save it as a .civ file.
+
+</source>
+        <translation>Componi una civiltà di Tarnvale e salvala come file .civ.
+
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>A .civ file to open at start-up; the files to print with --print or --json.</source>
+        <translation>Un file .civ da aprire all&apos;avvio; con --print o --json, i file da stampare.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[file...]</translation>
+    </message>
+    <message>
+        <source>Print each file as text, a blank line between them.</source>
+        <translation>Stampa ogni file come testo, con una riga vuota tra l&apos;uno e l&apos;altro.</translation>
+    </message>
+    <message>
+        <source>Print each file as one JSON object a line (file, name, pointsLeft, bonuses).</source>
+        <translation>Stampa ogni file come un oggetto JSON per riga (file, name, pointsLeft, bonuses).</translation>
+    </message>
+    <message>
+        <source>Write the civilization in the text form of &lt;textfile&gt; (- for standard input) to the --output file.</source>
+        <translation>Scrive la civiltà in forma di testo di &lt;file_testo&gt; (- per lo standard input) nel file di --output.</translation>
+    </message>
+    <message>
+        <source>textfile</source>
+        <translation>file_testo</translation>
+    </message>
+    <message>
+        <source>The .civ file that --from-text writes (- for standard output, not a terminal).</source>
+        <translation>Il file .civ che --from-text scrive (- per lo standard output, non un terminale).</translation>
+    </message>
+    <message>
+        <source>With --from-text: write the file even when some lines are not recognised.</source>
+        <translation>Con --from-text: scrive il file anche se alcune righe non vengono riconosciute.</translation>
+    </message>
+    <message>
+        <source>Remove the automation class&apos;s registry entries and exit.</source>
+        <translation>Rimuove le voci di registro della classe di automazione ed esce.</translation>
+    </message>
+    <message>
+        <source>&apos;--unregister&apos; takes nothing else</source>
+        <translation>&apos;--unregister&apos; non accetta altro</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; cannot be used with &apos;%1&apos;</source>
+        <translation>&apos;--from-text&apos; non può essere usato con &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; needs &apos;--output FILE&apos;</source>
+        <translation>&apos;--from-text&apos; richiede &apos;--output FILE&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with &apos;--from-text&apos;</source>
+        <translation>&apos;--%1&apos; va usato con &apos;--from-text&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs at least one file</source>
+        <translation>&apos;%1&apos; richiede almeno un file</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>si può aprire un solo file alla volta</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client through COM, as the class
+  %1 (COM starts the editor so for a
+  client). Every other start (re)writes the class&apos;s registry entries for the
+  current user; --unregister removes them.</source>
+        <translation>-Embedding, -Automation (anche /Embedding, /Automation, maiuscole o minuscole):
+  servire un client di automazione tramite COM, come classe
+  %1 (COM avvia così l&apos;editor per un
+  client). Ogni altro avvio (ri)scrive le voci di registro della classe per
+  l&apos;utente corrente; --unregister le rimuove.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client on the session bus.</source>
+        <translation>-Embedding, -Automation (anche /Embedding, /Automation, maiuscole o minuscole):
+  servire un client di automazione sul bus di sessione.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  the automation service is not part of this build yet; the program says so
+  and ends.</source>
+        <translation>-Embedding, -Automation (anche /Embedding, /Automation, maiuscole o minuscole):
+  il servizio di automazione non fa ancora parte di questa build; il programma
+  lo segnala e termina.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes no other options or files</source>
+        <translation>&apos;--%1&apos; non accetta altre opzioni né file</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in a desktop entry; move its folder to a path of plain characters: %1</source>
+        <translation>il percorso di questo programma non può essere scritto in una voce del desktop; sposta la sua cartella in un percorso di caratteri semplici: %1</translation>
+    </message>
+    <message>
+        <source>the path of this program holds a &apos;%&apos;, which the desktop&apos;s launchers cannot run from a menu entry; move its folder to a path without one: %1</source>
+        <translation>il percorso di questo programma contiene un &apos;%&apos;, che i lanciatori del desktop non possono eseguire da una voce di menu; sposta la sua cartella in un percorso senza: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: its folder cannot be made</source>
+        <translation>%1: impossibile scrivere: non si può creare la sua cartella</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: %2</source>
+        <translation>%1: impossibile scrivere: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be removed: %2</source>
+        <translation>%1: impossibile rimuovere: %2</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder, so there is no place for the menu entry</source>
+        <translation>né XDG_DATA_HOME né HOME indicano una cartella, quindi non c&apos;è posto per la voce di menu</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in the automation service&apos;s activation file: %1</source>
+        <translation>il percorso di questo programma non può essere scritto nel file di attivazione del servizio di automazione: %1</translation>
+    </message>
+    <message>
+        <source>The menu entry for %1 is installed in %2.</source>
+        <translation>La voce di menu per %1 è installata in %2.</translation>
+    </message>
+    <message>
+        <source>The menu entry in %1 runs another copy, %2, and is left as it is.</source>
+        <translation>La voce di menu in %1 avvia un&apos;altra copia, %2, e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The menu entry is removed from %1.</source>
+        <translation>La voce di menu è stata rimossa da %1.</translation>
+    </message>
+    <message>
+        <source>The automation service&apos;s activation file %1 starts another copy, %2, and is left as it is.</source>
+        <translation>Il file di attivazione %1 del servizio di automazione avvia un&apos;altra copia, %2, e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>No menu entry is installed in %1.</source>
+        <translation>Nessuna voce di menu è installata in %1.</translation>
+    </message>
+    <message>
+        <source>Add this copy of the editor to the desktop&apos;s menu and open .civ files with it (for the current user), then exit.</source>
+        <translation>Aggiunge questa copia dell&apos;editor al menu del desktop e vi apre i file .civ (per l&apos;utente corrente), poi esce.</translation>
+    </message>
+    <message>
+        <source>Remove what --install-desktop-entry added, then exit.</source>
+        <translation>Rimuove ciò che --install-desktop-entry ha aggiunto, poi esce.</translation>
+    </message>
+    <message>
+        <source>%1: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>%1: il suo nome non è un testo valido nella codifica del sistema.</translation>
+    </message>
+    <message>
+        <source>standard output: could not be written</source>
+        <translation>standard output: impossibile scrivere</translation>
+    </message>
+    <message numerus="yes">
+        <source>standard input: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>standard input: supera %n byte.</numerusform>
+            <numerusform>standard input: supera i %n byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input: it cannot be read.</source>
+        <translation>standard input: impossibile leggerlo.</translation>
+    </message>
+    <message>
+        <source>standard output: not written, since it is a terminal (redirect it to a file or a pipe).</source>
+        <translation>standard output: non scritto, perché è un terminale (reindirizzalo su un file o una pipe).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>%1: nothing in it was recognised as a civilization; nothing was written.</source>
+        <translation>%1: non è stata riconosciuta nessuna civiltà; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1:%2: not recognised: %3</source>
+        <translation>%1:%2: non riconosciuta: %3</translation>
+    </message>
+    <message>
+        <source>%1: not written, since some lines were not recognised (--lenient writes the rest).</source>
+        <translation>%1: non scritto, perché alcune righe non sono state riconosciute (--lenient scrive il resto).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the name &quot;%2&quot; is longer than %n characters.</source>
+        <translation>
+            <numerusform>%1: il nome &quot;%2&quot; supera %n carattere.</numerusform>
+            <numerusform>%1: il nome &quot;%2&quot; supera i %n caratteri.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: too many bonuses for a file.</source>
+        <translation>%1: troppi bonus per un file.</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1: impossibile salvare: %2</translation>
+    </message>
+    <message>
+        <source> (&apos;--output -&apos; writes to standard output)</source>
+        <translation> (&apos;--output -&apos; scrive sullo standard output)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Prova &apos;%1 --help&apos; per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un argomento</translation>
+    </message>
+</context>
+<context>
     <name>civ::AppIdentity</name>
     <message>
         <source>&amp;About Tarnvale Civilization Editor...</source>
@@ -32,6 +301,14 @@
     <message>
         <source>a folder stands in its place.</source>
         <translation>al suo posto c&apos;è una cartella.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>al suo posto c&apos;è una cartella</translation>
     </message>
 </context>
 <context>
@@ -549,6 +826,41 @@ di costo</translation>
     <message>
         <source>it cannot be read.</source>
         <translation>non può essere letto.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Supera %n byte.</numerusform>
+            <numerusform>Supera i %n byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You must enter a Civilization name!</source>
+        <translation>Devi inserire un nome per la civiltà!</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in a Civilization file. Please choose a name without it.</source>
+        <translation>Il carattere &quot;%1&quot; non può essere salvato in un file di civiltà. Scegli un nome senza di esso.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain control characters.</source>
+        <translation>Un nome di civiltà non può contenere caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain the character &quot;%1&quot;.</source>
+        <translation>Un nome di civiltà non può contenere il carattere &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name.</source>
+        <translation>&quot;%1&quot; non può essere usato come nome di civiltà.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name: Windows reserves it for a device.</source>
+        <translation>&quot;%1&quot; non può essere usato come nome di civiltà: Windows lo riserva a un dispositivo.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,275 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+
+Save writes &lt;name&gt;.civ into &lt;game folder&gt;\Users\default\Civilizations\;
+the game folder is the first found of:
+  1. the environment variable TARNVALE_DIR;
+  2. the game folder chosen in the window&apos;s menu (Game Folder), while it exists;
+  3. the game&apos;s setup key in the registry (64-bit view, then 32-bit view);
+  4. the Steam libraries (steamapps\common), the games of GOG Galaxy, the games
+     of the Epic Games launcher;
+  5. a folder holding Users\default\Civilizations one or two levels below
+     Program Files, Program Files (x86) or \Games on a fixed drive.
+Without one, files are saved in the current folder.</source>
+        <translation>
+
+Zapisz zapisuje &lt;nazwa&gt;.civ w &lt;folder gry&gt;\Users\default\Civilizations\;
+folderem gry jest pierwszy znaleziony z:
+  1. zmienna środowiskowa TARNVALE_DIR;
+  2. folder gry wybrany w menu okna (Folder gry), o ile istnieje;
+  3. klucz instalacyjny gry w rejestrze (widok 64-bitowy, potem 32-bitowy);
+  4. biblioteki Steam (steamapps\common), gry GOG Galaxy, gry launchera
+     Epic Games;
+  5. folder zawierający Users\default\Civilizations jeden lub dwa poziomy pod
+     Program Files, Program Files (x86) lub \Games na dysku stałym.
+Bez żadnego z nich pliki są zapisywane w bieżącym folderze.</translation>
+    </message>
+    <message>
+        <source>Compose a Tarnvale civilization and save it as a .civ file.
+
+</source>
+        <translation>Skomponuj cywilizację Tarnvale i zapisz ją jako plik .civ.
+
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>A .civ file to open at start-up; the files to print with --print or --json.</source>
+        <translation>Plik .civ do otwarcia przy starcie; z --print lub --json pliki do wypisania.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[plik...]</translation>
+    </message>
+    <message>
+        <source>Print each file as text, a blank line between them.</source>
+        <translation>Wypisz każdy plik jako tekst, oddzielając je pustym wierszem.</translation>
+    </message>
+    <message>
+        <source>Print each file as one JSON object a line (file, name, pointsLeft, bonuses).</source>
+        <translation>Wypisz każdy plik jako jeden obiekt JSON na wiersz (file, name, pointsLeft, bonuses).</translation>
+    </message>
+    <message>
+        <source>Write the civilization in the text form of &lt;textfile&gt; (- for standard input) to the --output file.</source>
+        <translation>Zapisz cywilizację z postaci tekstowej w &lt;plik_tekstowy&gt; (- oznacza standardowe wejście) do pliku --output.</translation>
+    </message>
+    <message>
+        <source>textfile</source>
+        <translation>plik_tekstowy</translation>
+    </message>
+    <message>
+        <source>The .civ file that --from-text writes (- for standard output, not a terminal).</source>
+        <translation>Plik .civ zapisywany przez --from-text (- oznacza standardowe wyjście, nie terminal).</translation>
+    </message>
+    <message>
+        <source>With --from-text: write the file even when some lines are not recognised.</source>
+        <translation>Z --from-text: zapisz plik, nawet gdy niektóre wiersze nie zostaną rozpoznane.</translation>
+    </message>
+    <message>
+        <source>Remove the automation class&apos;s registry entries and exit.</source>
+        <translation>Usuń wpisy rejestru klasy automatyzacji i zakończ.</translation>
+    </message>
+    <message>
+        <source>&apos;--unregister&apos; takes nothing else</source>
+        <translation>&apos;--unregister&apos; nie przyjmuje niczego więcej</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; cannot be used with &apos;%1&apos;</source>
+        <translation>&apos;--from-text&apos; nie może być użyte z &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; needs &apos;--output FILE&apos;</source>
+        <translation>&apos;--from-text&apos; wymaga &apos;--output PLIK&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with &apos;--from-text&apos;</source>
+        <translation>&apos;--%1&apos; działa tylko z &apos;--from-text&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs at least one file</source>
+        <translation>&apos;%1&apos; wymaga co najmniej jednego pliku</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>naraz można otworzyć tylko jeden plik</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client through COM, as the class
+  %1 (COM starts the editor so for a
+  client). Every other start (re)writes the class&apos;s registry entries for the
+  current user; --unregister removes them.</source>
+        <translation>-Embedding, -Automation (też /Embedding, /Automation, dowolna wielkość liter):
+  obsługa klienta automatyzacji przez COM jako klasa
+  %1 (tak COM uruchamia edytor dla
+  klienta). Każde inne uruchomienie (ponownie) zapisuje wpisy rejestru klasy
+  dla bieżącego użytkownika; --unregister je usuwa.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client on the session bus.</source>
+        <translation>-Embedding, -Automation (też /Embedding, /Automation, dowolna wielkość liter):
+  obsługa klienta automatyzacji na magistrali sesji.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  the automation service is not part of this build yet; the program says so
+  and ends.</source>
+        <translation>-Embedding, -Automation (też /Embedding, /Automation, dowolna wielkość liter):
+  usługa automatyzacji nie jest jeszcze częścią tej wersji; program to zgłasza
+  i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes no other options or files</source>
+        <translation>&apos;--%1&apos; nie przyjmuje innych opcji ani plików</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in a desktop entry; move its folder to a path of plain characters: %1</source>
+        <translation>ścieżki tego programu nie da się zapisać we wpisie pulpitu; przenieś jego folder do ścieżki ze zwykłych znaków: %1</translation>
+    </message>
+    <message>
+        <source>the path of this program holds a &apos;%&apos;, which the desktop&apos;s launchers cannot run from a menu entry; move its folder to a path without one: %1</source>
+        <translation>ścieżka tego programu zawiera &apos;%&apos;, którego programy startowe pulpitu nie uruchomią z wpisu menu; przenieś jego folder do ścieżki bez niego: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: its folder cannot be made</source>
+        <translation>%1: nie można zapisać: nie można utworzyć jego folderu</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: %2</source>
+        <translation>%1: nie można zapisać: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be removed: %2</source>
+        <translation>%1: nie można usunąć: %2</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder, so there is no place for the menu entry</source>
+        <translation>ani XDG_DATA_HOME, ani HOME nie wskazuje folderu, więc nie ma miejsca na wpis menu</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in the automation service&apos;s activation file: %1</source>
+        <translation>ścieżki tego programu nie da się zapisać w pliku aktywacji usługi automatyzacji: %1</translation>
+    </message>
+    <message>
+        <source>The menu entry for %1 is installed in %2.</source>
+        <translation>Wpis menu dla %1 jest zainstalowany w %2.</translation>
+    </message>
+    <message>
+        <source>The menu entry in %1 runs another copy, %2, and is left as it is.</source>
+        <translation>Wpis menu w %1 uruchamia inną kopię, %2, i zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The menu entry is removed from %1.</source>
+        <translation>Wpis menu został usunięty z %1.</translation>
+    </message>
+    <message>
+        <source>The automation service&apos;s activation file %1 starts another copy, %2, and is left as it is.</source>
+        <translation>Plik aktywacji %1 usługi automatyzacji uruchamia inną kopię, %2, i zostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>No menu entry is installed in %1.</source>
+        <translation>W %1 nie ma zainstalowanego wpisu menu.</translation>
+    </message>
+    <message>
+        <source>Add this copy of the editor to the desktop&apos;s menu and open .civ files with it (for the current user), then exit.</source>
+        <translation>Dodaj tę kopię edytora do menu pulpitu i otwieraj nią pliki .civ (dla bieżącego użytkownika), po czym zakończ.</translation>
+    </message>
+    <message>
+        <source>Remove what --install-desktop-entry added, then exit.</source>
+        <translation>Usuń to, co dodało --install-desktop-entry, po czym zakończ.</translation>
+    </message>
+    <message>
+        <source>%1: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>%1: jego nazwa nie jest poprawnym tekstem w kodowaniu systemu.</translation>
+    </message>
+    <message>
+        <source>standard output: could not be written</source>
+        <translation>standardowe wyjście: nie można zapisać</translation>
+    </message>
+    <message numerus="yes">
+        <source>standard input: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>standardowe wejście: jest większe niż %n bajt.</numerusform>
+            <numerusform>standardowe wejście: jest większe niż %n bajty.</numerusform>
+            <numerusform>standardowe wejście: jest większe niż %n bajtów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input: it cannot be read.</source>
+        <translation>standardowe wejście: nie da się go odczytać.</translation>
+    </message>
+    <message>
+        <source>standard output: not written, since it is a terminal (redirect it to a file or a pipe).</source>
+        <translation>standardowe wyjście: nie zapisano, bo to terminal (przekieruj je do pliku lub potoku).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowe wejście</translation>
+    </message>
+    <message>
+        <source>%1: nothing in it was recognised as a civilization; nothing was written.</source>
+        <translation>%1: nie rozpoznano w nim żadnej cywilizacji; niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1:%2: not recognised: %3</source>
+        <translation>%1:%2: nie rozpoznano: %3</translation>
+    </message>
+    <message>
+        <source>%1: not written, since some lines were not recognised (--lenient writes the rest).</source>
+        <translation>%1: nie zapisano, bo niektóre wiersze nie zostały rozpoznane (--lenient zapisuje resztę).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the name &quot;%2&quot; is longer than %n characters.</source>
+        <translation>
+            <numerusform>%1: nazwa „%2” jest dłuższa niż %n znak.</numerusform>
+            <numerusform>%1: nazwa „%2” jest dłuższa niż %n znaki.</numerusform>
+            <numerusform>%1: nazwa „%2” jest dłuższa niż %n znaków.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: too many bonuses for a file.</source>
+        <translation>%1: za dużo bonusów jak na jeden plik.</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1: nie można zapisać: %2</translation>
+    </message>
+    <message>
+        <source> (&apos;--output -&apos; writes to standard output)</source>
+        <translation> (&apos;--output -&apos; zapisuje na standardowe wyjście)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Więcej informacji: &apos;%1 --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>opcja &apos;%1&apos; wymaga argumentu</translation>
+    </message>
+</context>
+<context>
     <name>civ::AppIdentity</name>
     <message>
         <source>&amp;About Tarnvale Civilization Editor...</source>
@@ -33,6 +302,14 @@
     <message>
         <source>a folder stands in its place.</source>
         <translation>w jego miejscu jest folder.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>w jego miejscu jest folder</translation>
     </message>
 </context>
 <context>
@@ -555,6 +832,42 @@ kosztu</translation>
     <message>
         <source>it cannot be read.</source>
         <translation>nie da się go odczytać.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>To folder, nie plik.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Jest większy niż %n bajt.</numerusform>
+            <numerusform>Jest większy niż %n bajty.</numerusform>
+            <numerusform>Jest większy niż %n bajtów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You must enter a Civilization name!</source>
+        <translation>Musisz wpisać nazwę cywilizacji!</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in a Civilization file. Please choose a name without it.</source>
+        <translation>Znaku „%1” nie można zapisać w pliku cywilizacji. Wybierz nazwę bez niego.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain control characters.</source>
+        <translation>Nazwa cywilizacji nie może zawierać znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain the character &quot;%1&quot;.</source>
+        <translation>Nazwa cywilizacji nie może zawierać znaku „%1”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name.</source>
+        <translation>„%1” nie może być nazwą cywilizacji.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name: Windows reserves it for a device.</source>
+        <translation>„%1” nie może być nazwą cywilizacji: Windows rezerwuje ją dla urządzenia.</translation>
     </message>
 </context>
 <context>

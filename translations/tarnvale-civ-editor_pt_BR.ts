@@ -2,6 +2,275 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+
+Save writes &lt;name&gt;.civ into &lt;game folder&gt;\Users\default\Civilizations\;
+the game folder is the first found of:
+  1. the environment variable TARNVALE_DIR;
+  2. the game folder chosen in the window&apos;s menu (Game Folder), while it exists;
+  3. the game&apos;s setup key in the registry (64-bit view, then 32-bit view);
+  4. the Steam libraries (steamapps\common), the games of GOG Galaxy, the games
+     of the Epic Games launcher;
+  5. a folder holding Users\default\Civilizations one or two levels below
+     Program Files, Program Files (x86) or \Games on a fixed drive.
+Without one, files are saved in the current folder.</source>
+        <translation>
+
+Salvar grava &lt;nome&gt;.civ em &lt;pasta do jogo&gt;\Users\default\Civilizations\;
+a pasta do jogo é a primeira encontrada entre:
+  1. a variável de ambiente TARNVALE_DIR;
+  2. a pasta do jogo escolhida no menu da janela (Pasta do jogo), enquanto
+     existir;
+  3. a chave de instalação do jogo no registro (visão de 64 bits, depois
+     de 32 bits);
+  4. as bibliotecas da Steam (steamapps\common), os jogos do GOG Galaxy,
+     os jogos do inicializador da Epic Games;
+  5. uma pasta com Users\default\Civilizations um ou dois níveis abaixo de
+     Program Files, Program Files (x86) ou \Games em uma unidade fixa.
+Sem nenhuma delas, os arquivos são salvos na pasta atual.</translation>
+    </message>
+    <message>
+        <source>Compose a Tarnvale civilization and save it as a .civ file.
+
+</source>
+        <translation>Monte uma civilização do Tarnvale e salve-a como arquivo .civ.
+
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>A .civ file to open at start-up; the files to print with --print or --json.</source>
+        <translation>Um arquivo .civ para abrir ao iniciar; com --print ou --json, os arquivos a imprimir.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[arquivo...]</translation>
+    </message>
+    <message>
+        <source>Print each file as text, a blank line between them.</source>
+        <translation>Imprime cada arquivo como texto, com uma linha em branco entre eles.</translation>
+    </message>
+    <message>
+        <source>Print each file as one JSON object a line (file, name, pointsLeft, bonuses).</source>
+        <translation>Imprime cada arquivo como um objeto JSON por linha (file, name, pointsLeft, bonuses).</translation>
+    </message>
+    <message>
+        <source>Write the civilization in the text form of &lt;textfile&gt; (- for standard input) to the --output file.</source>
+        <translation>Grava a civilização na forma de texto de &lt;arquivo_texto&gt; (- para a entrada padrão) no arquivo de --output.</translation>
+    </message>
+    <message>
+        <source>textfile</source>
+        <translation>arquivo_texto</translation>
+    </message>
+    <message>
+        <source>The .civ file that --from-text writes (- for standard output, not a terminal).</source>
+        <translation>O arquivo .civ que --from-text grava (- para a saída padrão, que não seja um terminal).</translation>
+    </message>
+    <message>
+        <source>With --from-text: write the file even when some lines are not recognised.</source>
+        <translation>Com --from-text: grava o arquivo mesmo quando algumas linhas não são reconhecidas.</translation>
+    </message>
+    <message>
+        <source>Remove the automation class&apos;s registry entries and exit.</source>
+        <translation>Remove as entradas de registro da classe de automação e sai.</translation>
+    </message>
+    <message>
+        <source>&apos;--unregister&apos; takes nothing else</source>
+        <translation>&apos;--unregister&apos; não aceita mais nada</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; cannot be used with &apos;%1&apos;</source>
+        <translation>&apos;--from-text&apos; não pode ser usado com &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; needs &apos;--output FILE&apos;</source>
+        <translation>&apos;--from-text&apos; precisa de &apos;--output ARQUIVO&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with &apos;--from-text&apos;</source>
+        <translation>&apos;--%1&apos; só vale com &apos;--from-text&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs at least one file</source>
+        <translation>&apos;%1&apos; precisa de pelo menos um arquivo</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>só é possível abrir um arquivo por vez</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client through COM, as the class
+  %1 (COM starts the editor so for a
+  client). Every other start (re)writes the class&apos;s registry entries for the
+  current user; --unregister removes them.</source>
+        <translation>-Embedding, -Automation (também /Embedding, /Automation, qualquer caixa):
+  atender um cliente de automação via COM, como a classe
+  %1 (é assim que o COM inicia o editor para um
+  cliente). Qualquer outra inicialização (re)grava as entradas de registro da
+  classe para o usuário atual; --unregister as remove.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client on the session bus.</source>
+        <translation>-Embedding, -Automation (também /Embedding, /Automation, qualquer caixa):
+  atender um cliente de automação no barramento da sessão.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  the automation service is not part of this build yet; the program says so
+  and ends.</source>
+        <translation>-Embedding, -Automation (também /Embedding, /Automation, qualquer caixa):
+  o serviço de automação ainda não faz parte desta versão; o programa avisa
+  e encerra.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes no other options or files</source>
+        <translation>&apos;--%1&apos; não aceita outras opções nem arquivos</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in a desktop entry; move its folder to a path of plain characters: %1</source>
+        <translation>o caminho deste programa não pode ser escrito em uma entrada da área de trabalho; mova a pasta dele para um caminho de caracteres simples: %1</translation>
+    </message>
+    <message>
+        <source>the path of this program holds a &apos;%&apos;, which the desktop&apos;s launchers cannot run from a menu entry; move its folder to a path without one: %1</source>
+        <translation>o caminho deste programa contém um &apos;%&apos;, que os lançadores da área de trabalho não conseguem executar a partir de uma entrada do menu; mova a pasta dele para um caminho sem ele: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: its folder cannot be made</source>
+        <translation>%1: não foi possível gravar: a pasta dele não pode ser criada</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: %2</source>
+        <translation>%1: não foi possível gravar: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be removed: %2</source>
+        <translation>%1: não foi possível remover: %2</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder, so there is no place for the menu entry</source>
+        <translation>nem XDG_DATA_HOME nem HOME indicam uma pasta, então não há lugar para a entrada do menu</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in the automation service&apos;s activation file: %1</source>
+        <translation>o caminho deste programa não pode ser escrito no arquivo de ativação do serviço de automação: %1</translation>
+    </message>
+    <message>
+        <source>The menu entry for %1 is installed in %2.</source>
+        <translation>A entrada do menu de %1 está instalada em %2.</translation>
+    </message>
+    <message>
+        <source>The menu entry in %1 runs another copy, %2, and is left as it is.</source>
+        <translation>A entrada do menu em %1 executa outra cópia, %2, e fica como está.</translation>
+    </message>
+    <message>
+        <source>The menu entry is removed from %1.</source>
+        <translation>A entrada do menu foi removida de %1.</translation>
+    </message>
+    <message>
+        <source>The automation service&apos;s activation file %1 starts another copy, %2, and is left as it is.</source>
+        <translation>O arquivo de ativação %1 do serviço de automação inicia outra cópia, %2, e fica como está.</translation>
+    </message>
+    <message>
+        <source>No menu entry is installed in %1.</source>
+        <translation>Nenhuma entrada do menu está instalada em %1.</translation>
+    </message>
+    <message>
+        <source>Add this copy of the editor to the desktop&apos;s menu and open .civ files with it (for the current user), then exit.</source>
+        <translation>Adiciona esta cópia do editor ao menu da área de trabalho e abre os arquivos .civ com ela (para o usuário atual); depois sai.</translation>
+    </message>
+    <message>
+        <source>Remove what --install-desktop-entry added, then exit.</source>
+        <translation>Remove o que --install-desktop-entry adicionou; depois sai.</translation>
+    </message>
+    <message>
+        <source>%1: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>%1: o nome dele não é um texto válido na codificação do sistema.</translation>
+    </message>
+    <message>
+        <source>standard output: could not be written</source>
+        <translation>saída padrão: não foi possível gravar</translation>
+    </message>
+    <message numerus="yes">
+        <source>standard input: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>entrada padrão: tem mais de %n byte.</numerusform>
+            <numerusform>entrada padrão: tem mais de %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input: it cannot be read.</source>
+        <translation>entrada padrão: não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>standard output: not written, since it is a terminal (redirect it to a file or a pipe).</source>
+        <translation>saída padrão: nada gravado, pois é um terminal (redirecione-a para um arquivo ou pipe).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada padrão</translation>
+    </message>
+    <message>
+        <source>%1: nothing in it was recognised as a civilization; nothing was written.</source>
+        <translation>%1: nenhuma civilização foi reconhecida; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1:%2: not recognised: %3</source>
+        <translation>%1:%2: não reconhecida: %3</translation>
+    </message>
+    <message>
+        <source>%1: not written, since some lines were not recognised (--lenient writes the rest).</source>
+        <translation>%1: nada gravado, pois algumas linhas não foram reconhecidas (--lenient grava o resto).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the name &quot;%2&quot; is longer than %n characters.</source>
+        <translation>
+            <numerusform>%1: o nome &quot;%2&quot; tem mais de %n caractere.</numerusform>
+            <numerusform>%1: o nome &quot;%2&quot; tem mais de %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: too many bonuses for a file.</source>
+        <translation>%1: bônus demais para um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1: não foi possível salvar: %2</translation>
+    </message>
+    <message>
+        <source> (&apos;--output -&apos; writes to standard output)</source>
+        <translation> (&apos;--output -&apos; grava na saída padrão)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Tente &apos;%1 --help&apos; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>a opção &apos;%1&apos; requer um argumento</translation>
+    </message>
+</context>
+<context>
     <name>civ::AppIdentity</name>
     <message>
         <source>&amp;About Tarnvale Civilization Editor...</source>
@@ -32,6 +301,14 @@
     <message>
         <source>a folder stands in its place.</source>
         <translation>há uma pasta no lugar dele.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>há uma pasta no lugar dele</translation>
     </message>
 </context>
 <context>
@@ -549,6 +826,41 @@ de custo</translation>
     <message>
         <source>it cannot be read.</source>
         <translation>ele não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>É uma pasta, não um arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Tem mais de %n byte.</numerusform>
+            <numerusform>Tem mais de %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You must enter a Civilization name!</source>
+        <translation>Você precisa digitar um nome para a civilização!</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in a Civilization file. Please choose a name without it.</source>
+        <translation>O caractere &quot;%1&quot; não pode ser gravado em um arquivo de civilização. Escolha um nome sem ele.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain control characters.</source>
+        <translation>Um nome de civilização não pode conter caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain the character &quot;%1&quot;.</source>
+        <translation>Um nome de civilização não pode conter o caractere &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name.</source>
+        <translation>&quot;%1&quot; não pode ser usado como nome de civilização.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name: Windows reserves it for a device.</source>
+        <translation>&quot;%1&quot; não pode ser usado como nome de civilização: o Windows o reserva para um dispositivo.</translation>
     </message>
 </context>
 <context>

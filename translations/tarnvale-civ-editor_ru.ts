@@ -2,6 +2,275 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+
+Save writes &lt;name&gt;.civ into &lt;game folder&gt;\Users\default\Civilizations\;
+the game folder is the first found of:
+  1. the environment variable TARNVALE_DIR;
+  2. the game folder chosen in the window&apos;s menu (Game Folder), while it exists;
+  3. the game&apos;s setup key in the registry (64-bit view, then 32-bit view);
+  4. the Steam libraries (steamapps\common), the games of GOG Galaxy, the games
+     of the Epic Games launcher;
+  5. a folder holding Users\default\Civilizations one or two levels below
+     Program Files, Program Files (x86) or \Games on a fixed drive.
+Without one, files are saved in the current folder.</source>
+        <translation>
+
+Сохранить записывает &lt;название&gt;.civ в &lt;папка игры&gt;\Users\default\Civilizations\;
+папкой игры считается первая найденная из:
+  1. переменная окружения TARNVALE_DIR;
+  2. папка игры, выбранная в меню окна (Папка игры), пока она существует;
+  3. ключ установки игры в реестре (64-битное представление, затем 32-битное);
+  4. библиотеки Steam (steamapps\common), игры GOG Galaxy, игры лаунчера
+     Epic Games;
+  5. папка с Users\default\Civilizations на один или два уровня ниже
+     Program Files, Program Files (x86) или \Games на несъёмном диске.
+Если ничего не найдено, файлы сохраняются в текущую папку.</translation>
+    </message>
+    <message>
+        <source>Compose a Tarnvale civilization and save it as a .civ file.
+
+</source>
+        <translation>Составьте цивилизацию Tarnvale и сохраните её в файл .civ.
+
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>A .civ file to open at start-up; the files to print with --print or --json.</source>
+        <translation>Файл .civ, открываемый при запуске; с --print или --json — файлы для вывода.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[файл...]</translation>
+    </message>
+    <message>
+        <source>Print each file as text, a blank line between them.</source>
+        <translation>Вывести каждый файл как текст, разделяя их пустой строкой.</translation>
+    </message>
+    <message>
+        <source>Print each file as one JSON object a line (file, name, pointsLeft, bonuses).</source>
+        <translation>Вывести каждый файл как один JSON-объект на строку (file, name, pointsLeft, bonuses).</translation>
+    </message>
+    <message>
+        <source>Write the civilization in the text form of &lt;textfile&gt; (- for standard input) to the --output file.</source>
+        <translation>Записать цивилизацию из текстовой формы в &lt;текстовый_файл&gt; (- — стандартный ввод) в файл --output.</translation>
+    </message>
+    <message>
+        <source>textfile</source>
+        <translation>текстовый_файл</translation>
+    </message>
+    <message>
+        <source>The .civ file that --from-text writes (- for standard output, not a terminal).</source>
+        <translation>Файл .civ, который пишет --from-text (- — стандартный вывод, но не терминал).</translation>
+    </message>
+    <message>
+        <source>With --from-text: write the file even when some lines are not recognised.</source>
+        <translation>С --from-text: записать файл, даже если некоторые строки не распознаны.</translation>
+    </message>
+    <message>
+        <source>Remove the automation class&apos;s registry entries and exit.</source>
+        <translation>Удалить записи реестра класса автоматизации и выйти.</translation>
+    </message>
+    <message>
+        <source>&apos;--unregister&apos; takes nothing else</source>
+        <translation>&apos;--unregister&apos; не принимает ничего другого</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; cannot be used with &apos;%1&apos;</source>
+        <translation>&apos;--from-text&apos; нельзя использовать с &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from-text&apos; needs &apos;--output FILE&apos;</source>
+        <translation>&apos;--from-text&apos; требует &apos;--output ФАЙЛ&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with &apos;--from-text&apos;</source>
+        <translation>&apos;--%1&apos; используется только с &apos;--from-text&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs at least one file</source>
+        <translation>&apos;%1&apos; требует хотя бы один файл</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>за раз можно открыть только один файл</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client through COM, as the class
+  %1 (COM starts the editor so for a
+  client). Every other start (re)writes the class&apos;s registry entries for the
+  current user; --unregister removes them.</source>
+        <translation>-Embedding, -Automation (также /Embedding, /Automation, в любом регистре):
+  обслуживать клиента автоматизации через COM как класс
+  %1 (так COM запускает редактор для
+  клиента). Любой другой запуск (пере)записывает записи реестра класса для
+  текущего пользователя; --unregister удаляет их.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  serve an automation client on the session bus.</source>
+        <translation>-Embedding, -Automation (также /Embedding, /Automation, в любом регистре):
+  обслуживать клиента автоматизации на сеансовой шине.</translation>
+    </message>
+    <message>
+        <source>-Embedding, -Automation (also /Embedding, /Automation, in any letter case):
+  the automation service is not part of this build yet; the program says so
+  and ends.</source>
+        <translation>-Embedding, -Automation (также /Embedding, /Automation, в любом регистре):
+  служба автоматизации пока не входит в эту сборку; программа сообщает об этом
+  и завершается.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes no other options or files</source>
+        <translation>&apos;--%1&apos; не принимает других параметров и файлов</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in a desktop entry; move its folder to a path of plain characters: %1</source>
+        <translation>путь к этой программе нельзя записать в ярлык рабочего стола; переместите её папку по пути из простых символов: %1</translation>
+    </message>
+    <message>
+        <source>the path of this program holds a &apos;%&apos;, which the desktop&apos;s launchers cannot run from a menu entry; move its folder to a path without one: %1</source>
+        <translation>путь к этой программе содержит &apos;%&apos;, из-за которого средства запуска рабочего стола не могут запустить её из пункта меню; переместите её папку по пути без него: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 завершился с ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: its folder cannot be made</source>
+        <translation>%1: не удалось записать: не удаётся создать папку для него</translation>
+    </message>
+    <message>
+        <source>%1: could not be written: %2</source>
+        <translation>%1: не удалось записать: %2</translation>
+    </message>
+    <message>
+        <source>%1: could not be removed: %2</source>
+        <translation>%1: не удалось удалить: %2</translation>
+    </message>
+    <message>
+        <source>neither XDG_DATA_HOME nor HOME names a folder, so there is no place for the menu entry</source>
+        <translation>ни XDG_DATA_HOME, ни HOME не указывают папку, поэтому пункту меню негде появиться</translation>
+    </message>
+    <message>
+        <source>the path of this program cannot be written in the automation service&apos;s activation file: %1</source>
+        <translation>путь к этой программе нельзя записать в файл активации службы автоматизации: %1</translation>
+    </message>
+    <message>
+        <source>The menu entry for %1 is installed in %2.</source>
+        <translation>Пункт меню для %1 установлен в %2.</translation>
+    </message>
+    <message>
+        <source>The menu entry in %1 runs another copy, %2, and is left as it is.</source>
+        <translation>Пункт меню в %1 запускает другую копию, %2, и остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>The menu entry is removed from %1.</source>
+        <translation>Пункт меню удалён из %1.</translation>
+    </message>
+    <message>
+        <source>The automation service&apos;s activation file %1 starts another copy, %2, and is left as it is.</source>
+        <translation>Файл активации %1 службы автоматизации запускает другую копию, %2, и остаётся как есть.</translation>
+    </message>
+    <message>
+        <source>No menu entry is installed in %1.</source>
+        <translation>В %1 пункт меню не установлен.</translation>
+    </message>
+    <message>
+        <source>Add this copy of the editor to the desktop&apos;s menu and open .civ files with it (for the current user), then exit.</source>
+        <translation>Добавить эту копию редактора в меню рабочего стола и открывать ею файлы .civ (для текущего пользователя), затем выйти.</translation>
+    </message>
+    <message>
+        <source>Remove what --install-desktop-entry added, then exit.</source>
+        <translation>Удалить то, что добавил --install-desktop-entry, затем выйти.</translation>
+    </message>
+    <message>
+        <source>%1: its name is not valid text in the system&apos;s encoding.</source>
+        <translation>%1: его имя — недопустимый текст в кодировке системы.</translation>
+    </message>
+    <message>
+        <source>standard output: could not be written</source>
+        <translation>стандартный вывод: запись не удалась</translation>
+    </message>
+    <message numerus="yes">
+        <source>standard input: it is larger than %n bytes.</source>
+        <translation>
+            <numerusform>стандартный ввод: больше %n байта.</numerusform>
+            <numerusform>стандартный ввод: больше %n байт.</numerusform>
+            <numerusform>стандартный ввод: больше %n байт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input: it cannot be read.</source>
+        <translation>стандартный ввод: его невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>standard output: not written, since it is a terminal (redirect it to a file or a pipe).</source>
+        <translation>стандартный вывод: не записано, так как это терминал (перенаправьте его в файл или канал).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>%1: nothing in it was recognised as a civilization; nothing was written.</source>
+        <translation>%1: цивилизация не распознана; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>%1:%2: not recognised: %3</source>
+        <translation>%1:%2: не распознано: %3</translation>
+    </message>
+    <message>
+        <source>%1: not written, since some lines were not recognised (--lenient writes the rest).</source>
+        <translation>%1: не записано, так как некоторые строки не распознаны (--lenient записывает остальное).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the name &quot;%2&quot; is longer than %n characters.</source>
+        <translation>
+            <numerusform>%1: название «%2» длиннее %n символа.</numerusform>
+            <numerusform>%1: название «%2» длиннее %n символов.</numerusform>
+            <numerusform>%1: название «%2» длиннее %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: too many bonuses for a file.</source>
+        <translation>%1: слишком много бонусов для файла.</translation>
+    </message>
+    <message>
+        <source>%1: could not be saved: %2</source>
+        <translation>%1: не удалось сохранить: %2</translation>
+    </message>
+    <message>
+        <source> (&apos;--output -&apos; writes to standard output)</source>
+        <translation> (&apos;--output -&apos; пишет в стандартный вывод)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Подробнее: &apos;%1 --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>параметру &apos;%1&apos; нужен аргумент</translation>
+    </message>
+</context>
+<context>
     <name>civ::AppIdentity</name>
     <message>
         <source>&amp;About Tarnvale Civilization Editor...</source>
@@ -33,6 +302,14 @@
     <message>
         <source>a folder stands in its place.</source>
         <translation>на его месте находится папка.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>на его месте находится папка</translation>
     </message>
 </context>
 <context>
@@ -555,6 +832,42 @@ Increment</source>
     <message>
         <source>it cannot be read.</source>
         <translation>его невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Это папка, а не файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is larger than %n bytes.</source>
+        <translation>
+            <numerusform>Он больше %n байта.</numerusform>
+            <numerusform>Он больше %n байт.</numerusform>
+            <numerusform>Он больше %n байт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You must enter a Civilization name!</source>
+        <translation>Введите название цивилизации!</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be stored in a Civilization file. Please choose a name without it.</source>
+        <translation>Символ «%1» нельзя сохранить в файле цивилизации. Выберите название без него.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain control characters.</source>
+        <translation>Название цивилизации не может содержать управляющие символы.</translation>
+    </message>
+    <message>
+        <source>A Civilization name cannot contain the character &quot;%1&quot;.</source>
+        <translation>Название цивилизации не может содержать символ «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name.</source>
+        <translation>«%1» нельзя использовать как название цивилизации.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a Civilization name: Windows reserves it for a device.</source>
+        <translation>«%1» нельзя использовать как название цивилизации: Windows резервирует его для устройства.</translation>
     </message>
 </context>
 <context>

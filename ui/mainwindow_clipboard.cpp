@@ -3,6 +3,7 @@
 
 #include "civfile/controlchars.h"
 #include "ui/civmimedata.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 
 #include <QClipboard>
@@ -18,7 +19,7 @@ namespace civ {
 
 void CTarnvaleCivilizationEditorDlg::OnCopyAsText() {
     QGuiApplication::clipboard()->setMimeData(
-        CivMimeData(m_pDocument->Name(), Civilization(), QStringLiteral("en")).release());
+        CivMimeData(m_pDocument->Name(), Civilization(), CLanguage::Current()).release());
 }
 
 void CTarnvaleCivilizationEditorDlg::OnPaste() {

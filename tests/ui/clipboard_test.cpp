@@ -2,6 +2,7 @@
 
 #include "testenv.h"
 #include "testwindow.h"
+#include "ui/language.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -108,6 +109,26 @@ TEST_F(ClipboardTest, CopyThenPasteIntoANewCivilizationGivesTheSameOne) {
     QTest::keyClick(w.Combo(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(WhatIsShown(w), rome);
     EXPECT_TRUE(w.messages.empty());
+}
+
+// The header is written in the window's language and read in any: a
+// Russian player's post opens in a German window, and English comes back.
+TEST_F(ClipboardTest, CopiesInTheWindowsLanguageAndPastesAnyLanguage) {
+    BuyRome();
+    const Shown rome = WhatIsShown(w);
+    const QString list = kRomeText.mid(kRomeText.indexOf(QLatin1Char('\n')) + 1);
+    ASSERT_TRUE(CLanguage::Apply(QStringLiteral("de")));
+    Press(w.List("m_listChosen"), QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Rome (87 Punkte übrig)\n") + list);
+    QTest::mouseClick(w.Button("New"), Qt::LeftButton);
+    SetClipboard(QStringLiteral("Rome (осталось 87 очков)\n") + list);
+    Press(w.List("m_listAvail"), QKeySequence::Paste);
+    EXPECT_EQ(WhatIsShown(w), rome);
+    EXPECT_TRUE(w.messages.empty());
+    ASSERT_TRUE(CLanguage::Apply(QStringLiteral("en")));
+    Press(w.List("m_listChosen"), QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), kRomeText);
 }
 
 TEST_F(ClipboardTest, TheNameFieldKeepsItsOwnCopyAndPaste) {
