@@ -392,12 +392,9 @@ TEST_F(CommandLine, AnswersInThePlayersLanguageButNotItsData) {
     }
 }
 
-// Once the translations are built in, --help and the usage errors are
-// German for a German player, Qt's own parts of the help too.
+// --help and the usage errors are German for a German player, Qt's own
+// parts of the help too.
 TEST_F(CommandLine, HelpsInThePlayersLanguage) {
-    if (!QFile::exists(QStringLiteral(CIV_SOURCE_DIR "/translations/tarnvale-civ-editor_de.ts"))) {
-        GTEST_SKIP() << "this build has no translations";
-    }
     m_locale = {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}};
     const Outcome help = Start({"--help"});
     EXPECT_EQ(help.exitCode, 0);
