@@ -1,5 +1,6 @@
 // Copy, paste and drop through the window, as a user does them.
 
+#include "civtext/header.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "ui/language.h"
@@ -129,6 +130,16 @@ TEST_F(ClipboardTest, CopiesInTheWindowsLanguageAndPastesAnyLanguage) {
     ASSERT_TRUE(CLanguage::Apply(QStringLiteral("en")));
     Press(w.List("m_listChosen"), QKeySequence::Copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), kRomeText);
+}
+
+// Every language the window speaks writes and reads the text form's header.
+TEST(TextFormLanguages, AreTheWindowsLanguages) {
+    std::vector<std::string_view> shipped;
+    for (const LanguageInfo& language : ShippedLanguages()) {
+        shipped.push_back(language.code);
+    }
+    const std::span<const std::string_view> header = civtext::HeaderLanguages();
+    EXPECT_EQ(shipped, std::vector<std::string_view>(header.begin(), header.end()));
 }
 
 TEST_F(ClipboardTest, TheNameFieldKeepsItsOwnCopyAndPaste) {
