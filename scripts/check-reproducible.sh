@@ -59,6 +59,7 @@ fi
 # own German one, whose sort order differs from C's; POSIX where the
 # definitions are missing) and the umask.
 second_locale=POSIX
+mkdir -p "$work/locales"
 if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
   second_locale=de_DE.UTF-8
 fi
