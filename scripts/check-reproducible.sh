@@ -107,7 +107,14 @@ members() {
     *.exe)
       # The installer's files as 7-Zip reads them out of it, where it can.
       if command -v 7z >/dev/null; then
-        7z l -slt "$file" | sed -n 's/^\(Path\|Size\|Modified\|Attributes\) = /\1 /p' | paste -d' ' - - - -
+        # The installer's own header fields, then each member's size, time
+        # (UTC) and path; the line with the installer's path is left out.
+        TZ=UTC 7z l -slt "$file" | awk '
+          /^----------$/ { members = 1; next }
+          !members && /^(Type|Physical Size|Method|Solid|Headers Size|Embedded Stub Size|SubType) = / { print "installer", $0 }
+          members && /^Path = / { path = substr($0, 8) }
+          members && /^Size = / { size = substr($0, 8) }
+          members && /^Modified = / { print size, substr($0, 12), path }'
         7z x -y -o"$out" "$file" >/dev/null
       else
         echo "(no 7z: the installer's members cannot be listed)"
