@@ -101,7 +101,8 @@ members() {
       tar -xzf "$file" -C "$out"
       ;;
     *.zip)
-      TZ=UTC zipinfo -l "$file" | sed '$d'
+      # Without the first line, which names the zip's path.
+      TZ=UTC zipinfo -l "$file" | sed '1d;$d'
       unzip -q "$file" -d "$out"
       ;;
     *.exe)
