@@ -5,10 +5,13 @@
 # library they need beyond a Linux base system, found by reading the ELF
 # dependencies. Extracted anywhere, it runs on x86-64 Linux with glibc 2.36
 # or newer (Debian 12's), under X11 or Wayland. Installs what is missing.
+# The same commit gives the same tarball, byte for byte
+# (scripts/reproducible-env.sh).
 # Build folder: build-linux/app. Extra arguments go to CMake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/linux-portable-env.sh
+source scripts/reproducible-env.sh
 
 scripts/install-deps.sh --portable
 
@@ -163,5 +166,5 @@ for text in $(grep -oh '/usr/share/common-licenses/[A-Za-z0-9.+_-]*[A-Za-z0-9]' 
   if [[ -f $text ]]; then cp -L "$text" "$stage/licenses/common-licenses/"; fi
 done
 
-tar -C build-linux --sort=name --owner=0 --group=0 --numeric-owner -czf "build-linux/$name.tar.gz" "$name"
+civ_tar_gz build-linux "$name" "build-linux/$name.tar.gz"
 echo "build-linux-portable: made build-linux/$name.tar.gz ($(du -h "build-linux/$name.tar.gz" | cut -f1))"

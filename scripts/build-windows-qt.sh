@@ -34,13 +34,18 @@ qt_options=(
   -DFEATURE_sessionmanager=OFF
   # The same DLLs wherever and whenever they are built: the cache's path is
   # mapped away (so is the source's, below it), and the linker writes no
-  # time stamp into the PE headers.
+  # time stamp into the PE headers, of the DLLs and of the plugins alike
+  # (those are CMake modules, which take the module flags). The resources'
+  # file times come from the source package (below).
   "-DCMAKE_C_FLAGS=-ffile-prefix-map=$cache=/qt"
   "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$cache=/qt"
   -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
+  -DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
   -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp
 )
-stamp_text="$qt_version ${qt_options[*]} $(sha256sum cmake/mingw-w64-x86_64.cmake | cut -c1-16)"
+# Raised with what changes the DLLs' bytes outside the options above.
+qt_recipe=2
+stamp_text="$qt_version recipe $qt_recipe ${qt_options[*]} $(sha256sum cmake/mingw-w64-x86_64.cmake | cut -c1-16)"
 
 if [[ -f $prefix/.civ-stamp && "$(cat "$prefix/.civ-stamp")" == "$stamp_text" ]]; then
   echo "$prefix"
@@ -87,6 +92,13 @@ if [[ -z $qtsrc ]]; then
   ls "$src" >&2
   exit 1
 fi
+
+# rcc stores each resource file's modification time in the DLL, and the
+# files patched or generated here are as new as the build: it takes
+# SOURCE_DATE_EPOCH instead, as Debian's own builds do, from the source
+# package's last changelog entry.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$qtsrc/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 
 build=$work/build
 rm -rf "$build" "$prefix"

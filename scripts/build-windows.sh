@@ -6,10 +6,13 @@
 # build-windows/tarnvale-civ-editor-<version>-windows-x64-setup.exe
 # (packaging/windows/installer.nsi, built with NSIS). Qt for Windows comes from
 # scripts/build-windows-qt.sh (built once, then cached). Installs what is
-# missing. Build folder: build-windows/app.
+# missing. Build folder: build-windows/app; extra arguments go to its CMake.
+# The same commit gives the same zip and installer, byte for byte
+# (scripts/reproducible-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
+source scripts/reproducible-env.sh
 
 scripts/install-deps.sh --windows --windows-qt
 qt=$(scripts/build-windows-qt.sh | tail -n1)
@@ -24,12 +27,14 @@ cmake --build "$host" -j "$civ_jobs" --target tarnvale-civ-artgen
 
 dir=build-windows/app
 # Qt's toolchain file loads ours; named here, since the one Qt recorded is
-# wherever Qt was built.
+# wherever Qt was built. The clone's path is mapped away, as
+# dpkg-buildflags does for the Linux builds.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$PWD=." \
   -DCIV_BUILD_BENCH=OFF -DGTest_DIR="$gtest_dir" -DCIV_AUTOMATION=com \
-  -DCIV_HOST_ARTGEN="$PWD/$host/tools/artgen/tarnvale-civ-artgen"
+  -DCIV_HOST_ARTGEN="$PWD/$host/tools/artgen/tarnvale-civ-artgen" "$@"
 cmake --build "$dir" -j "$civ_jobs"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
@@ -85,7 +90,7 @@ cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/Qt-translatio
 cp res/fonts/LICENSE "$stage/licenses/DejaVu-fonts.txt"
 scripts/windows-notices.sh "$qt" "$stage/licenses"
 
-(cd build-windows && zip -qr -9 "$name.zip" "$name")
+civ_zip build-windows "$name" "build-windows/$name.zip"
 echo "build-windows: made build-windows/$name.zip"
 
 # The installer gets the staged files as a list, so that its uninstaller
@@ -123,6 +128,9 @@ convert -size 164x314 gradient:'#5a3a35-#221a1d' res/icons/tarnvale-civ-editor-1
   -gravity north -geometry +0+48 -composite -fill '#e2ac48' -draw 'rectangle 161,0 163,313' \
   -type TrueColor BMP3:"$welcome"
 setup=build-windows/$name-setup.exe
+# makensis stores the time of every file it packs: the staged ones and the
+# pictures made above take the commit's.
+civ_normalise_tree "$stage" "$welcome"
 makensis -V2 -WX -INPUTCHARSET UTF8 \
   -DPROJECT_NSH="$PWD/$dir/packaging/windows/project.nsh" \
   -DFILES_NSH="$PWD/$files_nsh" -DWELCOME_BMP="$PWD/$welcome" -DOUTFILE="$PWD/$setup" \

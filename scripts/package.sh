@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package tarnvale-civ-editor_<version>_<arch>.deb from a
 # Release build with Debian's hardening flags, then checks it with lintian
-# and the desktop entry and AppStream validators.
+# and the desktop entry and AppStream validators. The same commit gives the
+# same package, byte for byte (scripts/reproducible-env.sh).
 # Usage: scripts/package.sh [build-dir [cmake options...]]
 #   (default build-package; the .deb lands in it; CI adds -DCIV_WERROR=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/reproducible-env.sh
 
 scripts/install-deps.sh --package
 
@@ -24,8 +26,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFI
   -DCIV_BUILD_TESTS=OFF -DCIV_BUILD_BENCH=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
   "-DCMAKE_CXX_FLAGS=$cxxflags" -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
   "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "-DCMAKE_STRIP=$PWD/scripts/debian-strip.sh" "$@"
-cmake --build "$build"
+cmake --build "$build" -j "${CIV_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}"
 rm -f "$build"/tarnvale-civ-editor_*.deb
+# CPack gives every member of the package, and its gzip headers, the time
+# SOURCE_DATE_EPOCH names, and root as owner.
 (cd "$build" && cpack -G DEB)
 deb=$(echo "$build"/tarnvale-civ-editor_*.deb)
 
