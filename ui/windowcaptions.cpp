@@ -14,11 +14,14 @@
 #include <QPainterPath>
 #include <QRect>
 #include <QResource>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <future>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -635,15 +638,24 @@ void CWindowCaptions::Retranslate() {
     // being made, at start-up), for the screen it will most likely show on;
     // the first paint takes the result.
     const qreal ratio = m_face->devicePixelRatioF();
-    m_pending = std::async(std::launch::async, [whole = std::move(whole), ratio] {
-        Layer layer;
-        layer.whole = whole;
-        for (Caption c : kAllCaptions) {
-            layer.fitted[std::size_t(c)] = FitCaption(c, whole[std::size_t(c)]);
+    auto promise = std::make_shared<std::promise<Layer>>();
+    m_pending = promise->get_future();
+    // On a thread of Qt's own pool: the raster engine spreads a large fill
+    // over that pool's threads unless it is painting on one of them, and
+    // here the handing out costs more than it saves.
+    QThreadPool::globalInstance()->start([promise, whole = std::move(whole), ratio] {
+        try {
+            Layer layer;
+            layer.whole = whole;
+            for (Caption c : kAllCaptions) {
+                layer.fitted[std::size_t(c)] = FitCaption(c, whole[std::size_t(c)]);
+            }
+            layer.sprites = PaintSprites(layer.fitted, ratio);
+            layer.ratio = ratio;
+            promise->set_value(std::move(layer));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
         }
-        layer.sprites = PaintSprites(layer.fitted, ratio);
-        layer.ratio = ratio;
-        return layer;
     });
     m_face->RepaintOverlay();
 }
