@@ -14,11 +14,14 @@
 #include <QPainterPath>
 #include <QRect>
 #include <QResource>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <future>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -257,19 +260,26 @@ QImage Widened(const QImage& mask, double radius) {
     const int w = mask.width(), h = mask.height();
     QImage out(w, h, QImage::Format_Alpha8);
     out.fill(0);
-    // The mask's margin is wider than the reach: no tap falls outside.
+    // The mask's margin is wider than the reach: no tap falls outside. A
+    // row is taken tap by tap, so that the compiler can do many pixels a step.
     const uchar* bits = mask.constBits();
+    std::vector<int> best(std::size_t(std::max(0, w - 2 * reach)));
     for (int y = reach; y < h - reach; ++y) {
-        uchar* line = out.scanLine(y);
-        const uchar* at = bits + y * stride;
-        for (int x = reach; x < w - reach; ++x) {
-            int best = 0;
-            for (const Tap& t : taps) {
+        std::fill(best.begin(), best.end(), 0);
+        const uchar* at = bits + y * stride + reach;
+        for (const Tap& t : taps) {
+            const uchar* from = at + t.at;
+            const int less = t.less;
+            int* b = best.data();
+            for (int x = 0, n = int(best.size()); x < n; ++x) {
                 // No coverage is no edge to measure from.
-                const int c = at[x + t.at];
-                best = std::max(best, c != 0 ? c - t.less : 0);
+                const int c = from[x];
+                b[x] = std::max(b[x], c != 0 ? c - less : 0);
             }
-            line[x] = uchar(std::min(best, 255));
+        }
+        uchar* line = out.scanLine(y) + reach;
+        for (std::size_t x = 0; x < best.size(); ++x) {
+            line[x] = uchar(std::min(best[x], 255));
         }
     }
     return out;
@@ -506,52 +516,98 @@ CaptionPlace PlaceOf(Caption caption) {
 
 namespace {
 
-void PaintFitted(QPainter& painter, const std::array<FittedText, kCaptionCount>& fitted) {
-    painter.save();
-    // The places are the painting's; the client area lies at its offset.
-    painter.translate(layout::kPictureOffsetX, layout::kPictureOffsetY);
-    // The faces first, as the picture was painted.
-    for (Caption c : kAllCaptions) {
-        const PicPlace place = PicPlaceOf(c);
-        if (place.face) {
-            DrawFaceText(painter, place.box, fitted[std::size_t(c)]);
-        }
-    }
-    for (Caption c : kAllCaptions) {
-        const PicPlace place = PicPlaceOf(c);
-        if (!place.face) {
-            DrawCaption(painter, place, fitted[std::size_t(c)]);
-        }
-    }
-    painter.restore();
-}
+// The faces first, as the picture was painted.
+constexpr std::array<Caption, kCaptionCount> kPaintOrder{Caption::AddFace,
+                                                         Caption::RemoveFace,
+                                                         Caption::OpenFace,
+                                                         Caption::NewFace,
+                                                         Caption::SaveFace,
+                                                         Caption::ExitFace,
+                                                         Caption::Category,
+                                                         Caption::CivilizationName,
+                                                         Caption::Pts,
+                                                         Caption::AvailableAttributes,
+                                                         Caption::SelectedAttributes,
+                                                         Caption::Points,
+                                                         Caption::CostIncrement};
 
-// The captions alone, on a clear image of the client area at `ratio`.
-QImage PaintLayer(const std::array<FittedText, kCaptionCount>& fitted, qreal ratio) {
-    QImage image(qRound(layout::kClientWidth * ratio), qRound(layout::kClientHeight * ratio),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    PaintFitted(painter, fitted);
-    return image;
+// The smallest rectangle holding every pixel that is not clear.
+QRect InkRect(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && line[first] == 0) {
+            ++first;
+        }
+        if (first == image.width()) {
+            continue;
+        }
+        int last = image.width() - 1;
+        while (line[last] == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
+
+std::vector<CWindowCaptions::Sprite>
+CWindowCaptions::PaintSprites(const std::array<FittedText, kCaptionCount>& fitted, qreal ratio) {
+    // Each caption on its own small image, cut to its ink: the window's
+    // paint puts them over the picture as they are, which is what one clear
+    // layer of them all over the picture gives, for a fraction of its memory.
+    const QRect client(0, 0, qRound(layout::kClientWidth * ratio),
+                       qRound(layout::kClientHeight * ratio));
+    std::vector<Sprite> sprites;
+    for (Caption c : kPaintOrder) {
+        const PicPlace place = PicPlaceOf(c);
+        // The place and room for the shadow and the rim around its text, in
+        // the client area's pixels, at a multiple of 4 so that every ratio in
+        // quarters maps it to whole device pixels.
+        const QRect room = place.box.translated(layout::kPictureOffsetX, layout::kPictureOffsetY)
+                               .adjusted(-8, -8, 8, 8);
+        const int left = room.left() & ~3, top = room.top() & ~3;
+        const QRect on =
+            QRectF(QPointF(left, top) * ratio, QPointF(room.right() + 1, room.bottom() + 1) * ratio)
+                .toAlignedRect() &
+            client;
+        if (on.isEmpty()) {
+            continue;
+        }
+        QImage image(on.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&image);
+            painter.translate(QPointF(-on.topLeft()) / ratio +
+                              QPointF(layout::kPictureOffsetX, layout::kPictureOffsetY));
+            if (place.face) {
+                DrawFaceText(painter, place.box, fitted[std::size_t(c)]);
+            } else {
+                DrawCaption(painter, place, fitted[std::size_t(c)]);
+            }
+        }
+        if (const QRect ink = InkRect(image); !ink.isEmpty()) {
+            QImage part = image.copy(ink);
+            part.setDevicePixelRatio(1);
+            sprites.push_back({on.topLeft() + ink.topLeft(), std::move(part)});
+        }
+    }
+    return sprites;
+}
 
 CWindowCaptions::CWindowCaptions(CPictureFace* face)
     : QObject(face), m_face(face), m_texts(&CaptionText) {
     // The fonts are added here, the glyphs then shaped on the worker.
     CaptionFamilies(false);
     Retranslate();
-    face->SetOverlay([this](QPainter& painter) {
-        const Layer& layer = Ready();
-        const qreal ratio = painter.device()->devicePixelRatioF();
-        if (layer.image.isNull() || layer.image.devicePixelRatio() != ratio) {
-            m_layer.image = PaintLayer(layer.fitted, ratio);
-        }
-        painter.drawImage(QPointF(0, 0), m_layer.image);
-    });
+    face->SetOverlay([this](QPainter& painter) { Paint(painter); });
     // The picture takes no mouse input: its window gets the tooltip events.
     face->installEventFilter(this);
     if (QWidget* window = face->parentWidget()) {
@@ -582,14 +638,24 @@ void CWindowCaptions::Retranslate() {
     // being made, at start-up), for the screen it will most likely show on;
     // the first paint takes the result.
     const qreal ratio = m_face->devicePixelRatioF();
-    m_pending = std::async(std::launch::async, [whole = std::move(whole), ratio] {
-        Layer layer;
-        layer.whole = whole;
-        for (Caption c : kAllCaptions) {
-            layer.fitted[std::size_t(c)] = FitCaption(c, whole[std::size_t(c)]);
+    auto promise = std::make_shared<std::promise<Layer>>();
+    m_pending = promise->get_future();
+    // On a thread of Qt's own pool: the raster engine spreads a large fill
+    // over that pool's threads unless it is painting on one of them, and
+    // here the handing out costs more than it saves.
+    QThreadPool::globalInstance()->start([promise, whole = std::move(whole), ratio] {
+        try {
+            Layer layer;
+            layer.whole = whole;
+            for (Caption c : kAllCaptions) {
+                layer.fitted[std::size_t(c)] = FitCaption(c, whole[std::size_t(c)]);
+            }
+            layer.sprites = PaintSprites(layer.fitted, ratio);
+            layer.ratio = ratio;
+            promise->set_value(std::move(layer));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
         }
-        layer.image = PaintLayer(layer.fitted, ratio);
-        return layer;
     });
     m_face->RepaintOverlay();
 }
@@ -616,7 +682,20 @@ QString CWindowCaptions::ToolTipAt(QPointF pos) const {
 }
 
 void CWindowCaptions::Paint(QPainter& painter) const {
-    PaintFitted(painter, Ready().fitted);
+    const Layer& layer = Ready();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (layer.ratio != ratio) {
+        m_layer.sprites = PaintSprites(layer.fitted, ratio);
+        m_layer.ratio = ratio;
+    }
+    painter.save();
+    // In device pixels: each caption is put down pixel for pixel.
+    painter.resetTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    for (const Sprite& sprite : m_layer.sprites) {
+        painter.drawImage(sprite.at, sprite.image);
+    }
+    painter.restore();
 }
 
 bool CWindowCaptions::eventFilter(QObject* watched, QEvent* event) {

@@ -8,12 +8,14 @@
 #include <QFont>
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <future>
+#include <vector>
 
 class QPainter;
 
@@ -117,11 +119,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A caption painted at a ratio, where it lies in device pixels.
+    struct Sprite {
+        QPoint at;
+        QImage image;
+    };
     struct Layer {
         std::array<QString, kCaptionCount> whole;
         std::array<FittedText, kCaptionCount> fitted;
-        QImage image; // the captions alone, at a ratio
+        std::vector<Sprite> sprites; // at `ratio`
+        qreal ratio = 0;
     };
+    static std::vector<Sprite> PaintSprites(const std::array<FittedText, kCaptionCount>& fitted,
+                                            qreal ratio);
     // The layer once the worker has made it.
     const Layer& Ready() const;
 
