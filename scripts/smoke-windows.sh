@@ -6,7 +6,8 @@
 # clicked, and the file must land, byte for byte, in that game's
 # civilizations folder. In the first, Rome is opened from a folder named in
 # Cyrillic, then from one named in Japanese, and the saved file is then
-# opened and saved again. CIV_XVFB_FIRST: the first X display number to try.
+# opened and saved again. First, with LANG=de_DE.UTF-8, --help and --print
+# must answer in German. CIV_XVFB_FIRST: the first X display number to try.
 # Usage: scripts/smoke-windows.sh ZIP [--screenshot FILE.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -121,6 +122,31 @@ smoke_case() {
   echo "smoke-windows: $case: Rome saved into C:\\${game//\//\\}\\Users\\default\\Civilizations$($again && echo ", and saved again after opening")"
   civ_wine_end
 }
+
+# A German player's system: the command line answers in German (the window
+# takes its language by the same choice), and --print's header too.
+smoke_language() {
+  civ_wine_prefix
+  unzip -q "$zip" -d "$civ_wine_tmp/unzipped"
+  exe=$(ls "$civ_wine_tmp"/unzipped/*/tarnvale-civ-editor.exe)
+  printf '\x04\x00\x00\x00Rome\x02\x00\x00\x00\x10\x00\x00\x00\x44\x04\x00\x00' >"$civ_wine_tmp/Rome.civ"
+  local help print
+  help=$(LANG=de_DE.UTF-8 CIV_WINE_RESULT='^Aufruf:' scripts/wine-run.sh "$exe" --help | tr -d '\r')
+  print=$(cd "$civ_wine_tmp" && LANG=de_DE.UTF-8 CIV_WINE_RESULT='^Rome' "$OLDPWD/scripts/wine-run.sh" "$exe" --print Rome.civ | tr -d '\r')
+  if [[ $help != "Aufruf: tarnvale-civ-editor.exe [Optionen] [Datei...]"* ]]; then
+    echo "smoke-windows: with LANG=de_DE.UTF-8, --help is not German:" >&2
+    head -3 <<<"$help" >&2
+    exit 1
+  fi
+  if [[ $print != "Rome ("*" Punkte übrig)"* ]]; then
+    echo "smoke-windows: with LANG=de_DE.UTF-8, --print's header is not German:" >&2
+    head -3 <<<"$print" >&2
+    exit 1
+  fi
+  echo "smoke-windows: with LANG=de_DE.UTF-8, --help and --print answer in German"
+  civ_wine_end
+}
+smoke_language
 
 again=true
 for case in "${civ_game_cases[@]}"; do
