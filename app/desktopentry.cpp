@@ -186,17 +186,9 @@ bool UpdateDatabases(const QString& program, const QString& data) {
 }
 
 bool WriteFile(const QString& program, const QString& path, const QByteArray& contents) {
-    // A second install leaves the files as they are; through the
-    // regular-file reader, so a FIFO in a file's place cannot block. A link
-    // in a file's place is replaced whatever its target holds: the file is
-    // ours, not the target's.
-    if (!QFileInfo(path).isSymLink()) {
-        const civfile::FileRead existing =
-            civfile::ReadRegularFile(ToFsPath(path), std::size_t(contents.size()));
-        if (existing.status == civfile::FileReadStatus::Ok &&
-            existing.bytes == contents.toStdString()) {
-            return true;
-        }
+    // A second install leaves the files as they are.
+    if (ProgramFileHolds(path, contents)) {
+        return true;
     }
     if (!QDir().mkpath(QFileInfo(path).path())) {
         Err(program, translate("CommandLine", "%1: could not be written: its folder cannot be made")

@@ -1,5 +1,6 @@
 #include "civio/atomicwrite.h"
 
+#include "civfile/safefile.h"
 #include "civio/pathtext.h"
 #include "civio/translate.h"
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <unistd.h>
 #endif
 
@@ -133,6 +135,17 @@ WriteOutcome WriteFileAtomically(const QString& path, QByteArrayView bytes, File
                       translate("civ::AtomicWrite", "a folder stands in its place"));
     }
     return WriteProgramsFile(path, bytes);
+}
+
+bool ProgramFileHolds(const QString& path, QByteArrayView bytes) {
+    if (QFileInfo(path).isSymLink()) {
+        return false;
+    }
+    const civfile::FileRead existing =
+        civfile::ReadRegularFile(ToFsPath(path), std::size_t(bytes.size()));
+    return existing.status == civfile::FileReadStatus::Ok &&
+           std::string_view(existing.bytes) ==
+               std::string_view(bytes.data(), std::size_t(bytes.size()));
 }
 
 } // namespace civ

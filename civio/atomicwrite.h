@@ -35,4 +35,10 @@ enum class FileOwner {
 WriteOutcome WriteFileAtomically(const QString& path, QByteArrayView bytes,
                                  FileOwner owner = FileOwner::Player);
 
+// Whether the program's own file at `path` already holds exactly `bytes`, so
+// that writing it again can be skipped. A link in its place never does: the
+// file is ours, not the target's. Read through the regular-file reader, so a
+// FIFO in its place cannot block.
+bool ProgramFileHolds(const QString& path, QByteArrayView bytes);
+
 } // namespace civ

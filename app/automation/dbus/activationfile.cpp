@@ -1,6 +1,5 @@
 #include "app/automation/dbus/activationfile.h"
 
-#include "civfile/safefile.h"
 #include "civio/atomicwrite.h"
 #include "civio/pathtext.h"
 #include "civio/userfolders.h"
@@ -67,16 +66,9 @@ bool WriteActivationFile(const QString& folder, const QString& serviceName,
     }
     const QString path = folder + QLatin1Char('/') + serviceName + QStringLiteral(".service");
     // Most starts find the file as they would write it; rewriting it would
-    // cost every start a sync to disk. A link in its place is replaced
-    // whatever it points to: the file is ours, not a link's target.
-    // Through the regular-file reader: a FIFO in its place must not block.
-    if (!QFileInfo(path).isSymLink()) {
-        const civfile::FileRead existing =
-            civfile::ReadRegularFile(ToFsPath(path), std::size_t(contents.size()));
-        if (existing.status == civfile::FileReadStatus::Ok &&
-            existing.bytes == contents.toStdString()) {
-            return true;
-        }
+    // cost every start a sync to disk.
+    if (ProgramFileHolds(path, contents)) {
+        return true;
     }
     const WriteOutcome written = WriteFileAtomically(path, contents, FileOwner::Program);
     if (!written.ok) {
