@@ -2,10 +2,14 @@
 
 // Whole files in and out, for the tests' fixtures and checks.
 
+#include "civfile/civformat.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -13,6 +17,14 @@
 #endif
 
 namespace civ::test {
+
+// A .civ file's bytes; empty when the name cannot be encoded.
+inline QByteArray CivBytes(const char* name, const std::vector<std::int32_t>& ids) {
+    const auto bytes = civfile::EncodeCivFile(name, ids);
+    return bytes
+               ? QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()))
+               : QByteArray();
+}
 
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -23,13 +23,6 @@
 namespace civ::test {
 namespace {
 
-QByteArray CivBytes(const char* name, const std::vector<std::int32_t>& ids) {
-    const auto bytes = civfile::EncodeCivFile(name, ids);
-    return bytes
-               ? QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()))
-               : QByteArray();
-}
-
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }

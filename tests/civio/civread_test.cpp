@@ -17,13 +17,6 @@
 namespace civ::test {
 namespace {
 
-QByteArray CivBytes(const char* name, const std::vector<std::int32_t>& ids) {
-    const auto bytes = civfile::EncodeCivFile(name, ids);
-    return bytes
-               ? QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()))
-               : QByteArray();
-}
-
 CivRead FromBytes(const QByteArray& bytes) {
     return ReadCivBytes(
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
