@@ -29,8 +29,11 @@ for extra in "$@"; do
     # The portable Linux build, its checks, and the Debian 12 system it is tried in.
     --portable) packages+=(patchelf binutils dpkg-dev qt6-wayland qt6-base-dev-tools libxcursor1 xvfb xauth
                            xdotool weston dbus-daemon dbus-bin debootstrap debian-archive-keyring) ;;
-    # Cross-building for Windows, its installer, and testing under Wine.
-    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest nsis wine wine64 xvfb xauth xdotool imagemagick zip unzip) ;;
+    # Cross-building for Windows, its installer, and testing under Wine;
+    # Wine's own fonts, without which Qt falls back to a pale serif and
+    # nothing under Wine looks as it does on Windows.
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest nsis wine wine64 fonts-wine xvfb xauth xdotool
+                          imagemagick zip unzip) ;;
     # Building Qt for Windows from Debian's source package.
     --windows-qt) packages+=(dpkg-dev debian-archive-keyring) ;;
     *) echo "install-deps: unknown option $extra" >&2; exit 2 ;;
