@@ -5,6 +5,7 @@
 #include "app/automation/autoproxy.h"
 #include "app/clilanguage.h"
 #include "app/consoletext.h"
+#include "app/startfolder.h"
 #include "civ_version.h"
 #include "civio/translate.h"
 #include "ui/appidentity.h"
@@ -258,6 +259,12 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     QApplication::setQuitOnLastWindowClosed(false);
     // The player's language, or the system's, before the first window.
     CLanguage::Apply(CLanguage::Effective());
+    // A file named relative to the start's folder stays that file.
+    const QString fileToOpen =
+        options.fileToOpen.isEmpty() ? QString() : QFileInfo(options.fileToOpen).absoluteFilePath();
+    if (LeaveTheProgramFolder()) {
+        options.fileToOpen = fileToOpen;
+    }
 
     return RunInstance(options);
 }

@@ -78,7 +78,11 @@ Section "!${CIV_NAME}" SecProgram
   !insertmacro CIV_INSTALL_FILES
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  ; A shortcut starts in the folder set last: the player's Documents, where
+  ; Save puts a file when the game is not found, and not the program's own.
+  SetOutPath "$DOCUMENTS"
   CreateShortcut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\${CIV_EXE}"
+  SetOutPath "$INSTDIR"
 
   ; .civ files open in the editor, and it is offered under "Open with".
   WriteRegStr HKCU "${CLASSES}\.civ" "" "${FILE_PROGID}"
@@ -108,6 +112,7 @@ Section "!${CIV_NAME}" SecProgram
 SectionEnd
 
 Section /o "Desktop shortcut" SecDesktop
+  SetOutPath "$DOCUMENTS"
   CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\${CIV_EXE}"
 SectionEnd
 
@@ -187,7 +192,7 @@ FunctionEnd
 
 Section "Uninstall"
   ; Only the files the installer put there: the folder may have been one
-  ; that holds other things too.
+  ; that holds other things too, which stay, and so does the folder then.
   !insertmacro CIV_UNINSTALL_FILES
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
