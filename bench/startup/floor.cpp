@@ -32,7 +32,12 @@ QString Text(std::string_view s) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+#ifdef _WIN32
+    // On Windows a bare dialog of QDialog's own type, as Qt makes it there.
+    QDialog dialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+#else
     QDialog dialog(nullptr, Qt::Window | Qt::FramelessWindowHint);
+#endif
     dialog.setFixedSize(layout::kClientWidth, layout::kClientHeight);
     dialog.setFont(civ::DialogFont());
 
