@@ -31,7 +31,7 @@
 namespace civ {
 
 CTarnvaleCivilizationEditorDlg::CTarnvaleCivilizationEditorDlg(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+    : QDialog(parent, MainWindowType() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint) {
     CLanguage::EnsureApplied();
     setWindowTitle(AppTitle());

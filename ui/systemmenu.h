@@ -2,14 +2,20 @@
 
 // The window's native system menu (Alt+Space, the task bar button's menu),
 // where the window system has one: Windows. Elsewhere there is none, and the
-// window's context menu stands in for it.
+// window's context menu stands in for it. Also the kind of native window
+// that carries it.
 
 #include <QByteArray>
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
 namespace civ {
+
+// The type of the main window, a top-level window with a task bar button, a
+// place in Alt+Tab and this menu.
+Qt::WindowType MainWindowType();
 
 // The command id of the About entry, as the system menu reports its choice.
 inline constexpr unsigned kAboutSysCommand = 16;

@@ -3,6 +3,12 @@
 
 namespace civ {
 
+// A dialog would be transient for the application, which takes it off the
+// task bar and out of the window switcher.
+Qt::WindowType MainWindowType() {
+    return Qt::Window;
+}
+
 bool HasNativeSystemMenu() {
     return false;
 }

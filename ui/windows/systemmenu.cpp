@@ -55,6 +55,16 @@ private:
 
 } // namespace
 
+// A dialog's: with the same flags Qt makes the same native window of both
+// (styles, class, owner: the task bar button, Alt+Tab and the system menu
+// are the flags'), but before it places a Qt::Window Qt's windows plugin
+// asks Direct3D 9 which screen suits OpenGL, which loads the graphics
+// driver and, under Wine, makes an OpenGL context: about as long as the
+// rest of the start, and more memory than the whole program.
+Qt::WindowType MainWindowType() {
+    return Qt::Dialog;
+}
+
 bool HasNativeSystemMenu() {
     return true;
 }
