@@ -175,14 +175,16 @@ void CTarnvaleCivilizationEditorDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CTarnvaleCivilizationEditorDlg::mouseMoveEvent(QMouseEvent* event) {
+void CTarnvaleCivilizationEditorDlg::mousePressEvent(QMouseEvent* event) {
     // A drag with the left button alone, anywhere on the picture, moves the
-    // window, as a caption bar would.
+    // window, as a caption bar would. Started once, on the press, the window
+    // system's move ends with the release; started again on later moves, it
+    // would outlast the release where the release never reaches the window.
     const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (event->buttons() == Qt::LeftButton && mods == 0) {
+    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton && mods == 0) {
         BeginSystemMove();
     }
-    QDialog::mouseMoveEvent(event);
+    QDialog::mousePressEvent(event);
 }
 
 void CTarnvaleCivilizationEditorDlg::changeEvent(QEvent* event) {

@@ -116,7 +116,7 @@ protected:
     virtual void BeginSystemMove();
 
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // A new language: every view shows its texts again.
     void changeEvent(QEvent* event) override;

@@ -327,28 +327,53 @@ TEST(MainWindow, EnterOnAFocusedButtonPressesIt) {
     }
 }
 
+// Where only the picture shows: above the points.
+const QPoint kOnThePicture(230, 40);
+
+void SendMouse(TestWindow& w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint at = kOnThePicture) {
+    QMouseEvent event(type, QPointF(at), QPointF(w.mapToGlobal(at)), button, buttons, modifiers);
+    QApplication::sendEvent(&w, &event);
+}
+
 TEST(MainWindow, ALeftButtonDragOnThePictureMovesTheWindow) {
-    struct Drag {
+    struct Press {
+        Qt::MouseButton button;
         Qt::MouseButtons buttons;
         Qt::KeyboardModifiers modifiers;
         bool moves;
     };
-    const Drag drags[] = {
-        {Qt::LeftButton, Qt::NoModifier, true},
-        {Qt::LeftButton, Qt::AltModifier, true},
-        {Qt::LeftButton, Qt::ShiftModifier, false},
-        {Qt::LeftButton, Qt::ControlModifier, false},
-        {Qt::LeftButton | Qt::RightButton, Qt::NoModifier, false},
-        {Qt::NoButton, Qt::NoModifier, false},
+    const Press presses[] = {
+        {Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, true},
+        {Qt::LeftButton, Qt::LeftButton, Qt::AltModifier, true},
+        {Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier, false},
+        {Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier, false},
+        {Qt::LeftButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier, false},
+        {Qt::RightButton, Qt::RightButton, Qt::NoModifier, false},
     };
-    for (const Drag& d : drags) {
+    for (const Press& p : presses) {
         TestWindow w;
-        const QPoint empty(230, 40); // above the points, where only the picture shows
-        ASSERT_EQ(w.childAt(empty), nullptr);
-        QMouseEvent move(QEvent::MouseMove, QPointF(empty), QPointF(w.mapToGlobal(empty)),
-                         Qt::NoButton, d.buttons, d.modifiers);
-        QApplication::sendEvent(&w, &move);
-        EXPECT_EQ(w.systemMoves, d.moves ? 1 : 0) << int(d.buttons) << " " << int(d.modifiers);
+        ASSERT_EQ(w.childAt(kOnThePicture), nullptr);
+        SendMouse(w, QEvent::MouseButtonPress, p.button, p.buttons, p.modifiers);
+        EXPECT_EQ(w.systemMoves, p.moves ? 1 : 0) << int(p.buttons) << " " << int(p.modifiers);
+    }
+}
+
+// The window system's move ends with the release; a move started again on
+// each motion would drag the window on after it.
+TEST(MainWindow, ADragStartsOneMovePerPress) {
+    TestWindow w;
+    for (int press = 1; press <= 2; ++press) {
+        SendMouse(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 3; ++step) {
+            SendMouse(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::NoModifier,
+                      kOnThePicture + QPoint(step * 5, step * 3));
+        }
+        SendMouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        // As a release the window never saw would leave it: moves that still
+        // report the button held.
+        SendMouse(w, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(w.systemMoves, press);
     }
 }
 
