@@ -7,6 +7,7 @@
 #include "ui/mainwindow.h"
 #include "ui/recentfiles.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -78,7 +79,11 @@ void CTarnvaleCivilizationEditorDlg::OpenCivContent(const std::filesystem::path&
 }
 
 QString CTarnvaleCivilizationEditorDlg::AskOpenPath(const QString& folder) {
-    QFileDialog dialog(this, QString(), folder, tr("Tarnvale Civ Files (*.civ)"));
+    // Qt's own word for it, from Qt's translations of its dialogs (so named
+    // here that it is not one of ours to translate).
+    static const char* const qtDialogs = "QFileDialog";
+    QFileDialog dialog(this, QCoreApplication::translate(qtDialogs, "Open"), folder,
+                       tr("Tarnvale Civ Files (*.civ)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("civ"));

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <functional>
@@ -302,6 +304,29 @@ TEST_F(FilesTest, CancellingTheOpenDialogChangesNothing) {
     EXPECT_EQ(window->askedFolder, folder + QLatin1Char('/'));
     EXPECT_EQ(WhatIsShown(*window), before);
     EXPECT_TRUE(window->messages.empty());
+}
+
+// The dialog itself, as the player sees it.
+TEST_F(FilesTest, TheOpenDialogIsTitledOpenAndListsTheFoldersCivFiles) {
+    struct Window : TestWindow {
+        QString AskForReal(const QString& start) {
+            return CTarnvaleCivilizationEditorDlg::AskOpenPath(start);
+        }
+    } w;
+    QString title, directory;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        directory = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    EXPECT_EQ(w.AskForReal(folder + QLatin1Char('/')), QString());
+    EXPECT_EQ(title, QStringLiteral("Open"));
+    EXPECT_EQ(directory, folder);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Tarnvale Civ Files (*.civ)")});
 }
 
 TEST_F(FilesTest, OpeningRebuildsTheCivilizationFromTheFile) {
