@@ -5,7 +5,8 @@
 ;            -DWELCOME_BMP=<the welcome and finish pages' picture, 164x314>
 ; Run over an earlier install it upgrades it in place; /S installs and
 ; uninstalls silently, and /DESKTOP adds the desktop shortcut to a silent
-; install.
+; install. The pages speak the system's language where Setup has it
+; (languages.nsh), else English.
 
 Unicode true
 ; The 64-bit stub: the program is 64-bit, and Wine without its 32-bit part
@@ -45,9 +46,11 @@ BrandingText "${CIV_NAME} ${CIV_VERSION}"
 
 ; A per-user install updates no system files, so the stock advice to close
 ; every other program does not apply.
-!define MUI_WELCOMEPAGE_TEXT "Setup will install ${CIV_NAME} ${CIV_VERSION} for your user account only, so it needs no administrator. Afterwards a .civ file opens in the editor with a double-click.$\r$\n$\r$\nIf the editor is installed already, it is upgraded in place.$\r$\n$\r$\nClick Next to continue."
-
+!define MUI_WELCOMEPAGE_TEXT "$(CIV_WELCOME)"
 !insertmacro MUI_PAGE_WELCOME
+; The program's English says "licence".
+!define MUI_PAGE_HEADER_TEXT "$(CIV_LICENCE_TITLE)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(CIV_LICENCE_SUBTITLE)"
 !insertmacro MUI_PAGE_LICENSE "${CIV_LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
@@ -55,11 +58,22 @@ BrandingText "${CIV_NAME} ${CIV_VERSION}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${CIV_EXE}"
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "${CIV_NAME} will be removed from the folder below. Your civilizations (.civ files) and the editor's settings are left where they are."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(CIV_UNINSTALL_TOP)"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
+; The first is the one for a system whose language is none of these.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+; makensis works in this folder.
+!include "languages.nsh"
 
 VIProductVersion "${CIV_VERSION}"
 VIFileVersion "${CIV_VERSION}"
@@ -111,14 +125,14 @@ Section "!${CIV_NAME}" SecProgram
   ${NotifyShell_AssocChanged}
 SectionEnd
 
-Section /o "Desktop shortcut" SecDesktop
+Section /o "$(CIV_DESKTOP_SECTION)" SecDesktop
   SetOutPath "$DOCUMENTS"
   CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\${CIV_EXE}"
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
-  !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "The editor, a Start menu shortcut, and .civ files opening in the editor."
-  !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "A shortcut to the editor on the desktop."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "$(CIV_PROGRAM_DESCRIPTION)"
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "$(CIV_DESKTOP_DESCRIPTION)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 ; A running editor holds its files: neither an upgrade nor an uninstall
@@ -135,7 +149,7 @@ Function ${UN}EditorClosedOrAbort
       FileClose $0
       ${ExitDo}
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${CIV_NAME} is running. Close it, then click Retry." /SD IDCANCEL IDRETRY +2
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(CIV_RUNNING)" /SD IDCANCEL IDRETRY +2
     Abort
   ${Loop}
 FunctionEnd
@@ -163,7 +177,7 @@ Function RemovePrevious
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
-    DetailPrint "Removing the earlier install in $0"
+    DetailPrint "$(CIV_REMOVING_EARLIER)"
     ExecWait '"$0\${UNINSTALLER}" /S _?=$0'
     Delete "$0\${UNINSTALLER}"
     RMDir "$0"
