@@ -122,17 +122,34 @@ windows_path() { local p=${1#.}; nsis_escape "${p//\//\\}"; }
   echo '!macroend'
 } >"$files_nsh"
 # The welcome and finish pages show the program's icon on the window's
-# colours rather than NSIS's own picture.
-welcome=build-windows/installer-welcome.bmp
-convert -size 164x314 gradient:'#5a3a35-#221a1d' res/icons/tarnvale-civ-editor-128.png \
-  -gravity north -geometry +0+48 -composite -fill '#e2ac48' -draw 'rectangle 161,0 163,313' \
-  -type TrueColor BMP3:"$welcome"
+# colours rather than NSIS's own picture: painted at each scale of the
+# screen from 100 % to 200 %, as large as the page's picture is there
+# (109 x 193 dialog units, 164 x 314 pixels at 100 %), so none is stretched.
+welcome_bmp() {
+  local percent=$1 out=$2
+  local w=$(((164 * percent + 50) / 100)) h=$(((314 * percent + 50) / 100))
+  local icon=$(((128 * percent + 50) / 100)) top=$(((48 * percent + 50) / 100))
+  local stripe=$(((3 * percent + 50) / 100)) source=res/icons/tarnvale-civ-editor-256.png
+  ((percent == 100)) && source=res/icons/tarnvale-civ-editor-128.png
+  convert -size "${w}x$h" gradient:'#5a3a35-#221a1d' \
+    \( "$source" -filter Lanczos -resize "${icon}x$icon" \) \
+    -gravity north -geometry "+0+$top" -composite -fill '#e2ac48' \
+    -draw "rectangle $((w - stripe)),0 $((w - 1)),$((h - 1))" \
+    -type TrueColor BMP3:"$out"
+}
+welcome=()
+for percent in 100 125 150 175 200; do
+  welcome_bmp "$percent" "build-windows/installer-welcome-$percent.bmp"
+  suffix=_$percent
+  ((percent == 100)) && suffix=
+  welcome+=("-DWELCOME_BMP$suffix=$PWD/build-windows/installer-welcome-$percent.bmp")
+done
 setup=build-windows/$name-setup.exe
 # makensis stores the time of every file it packs: the staged ones and the
 # pictures made above take the commit's.
-civ_normalise_tree "$stage" "$welcome"
+civ_normalise_tree "$stage" build-windows/installer-welcome-*.bmp
 makensis -V2 -WX -INPUTCHARSET UTF8 \
   -DPROJECT_NSH="$PWD/$dir/packaging/windows/project.nsh" \
-  -DFILES_NSH="$PWD/$files_nsh" -DWELCOME_BMP="$PWD/$welcome" -DOUTFILE="$PWD/$setup" \
+  -DFILES_NSH="$PWD/$files_nsh" "${welcome[@]}" -DOUTFILE="$PWD/$setup" \
   packaging/windows/installer.nsi
 echo "build-windows: made $setup"

@@ -3,6 +3,7 @@
 ;   makensis -DPROJECT_NSH=<build>/packaging/windows/project.nsh
 ;            -DFILES_NSH=<the portable build's file list> -DOUTFILE=<setup.exe>
 ;            -DWELCOME_BMP=<the welcome and finish pages' picture, 164x314>
+;            -DWELCOME_BMP_125=, _150=, _175=, _200=<the same at those scales>
 ; Run over an earlier install it upgrades it in place; /S installs and
 ; uninstalls silently, and /DESKTOP adds the desktop shortcut to a silent
 ; install. The pages speak the system's language where Setup has it
@@ -43,10 +44,14 @@ BrandingText "${CIV_NAME} ${CIV_VERSION}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_SMALLDESC
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_BMP}"
+; Shown as painted, never stretched: WelcomePicture puts the one painted for
+; the screen's scale in its place.
+!define MUI_WELCOMEFINISHPAGE_BITMAP_STRETCH NoStretchNoCrop
 
 ; A per-user install updates no system files, so the stock advice to close
 ; every other program does not apply.
 !define MUI_WELCOMEPAGE_TEXT "$(CIV_WELCOME)"
+!define MUI_PAGE_CUSTOMFUNCTION_PRE WelcomePicture
 !insertmacro MUI_PAGE_WELCOME
 ; The program's English says "licence".
 !define MUI_PAGE_HEADER_TEXT "$(CIV_LICENCE_TITLE)"
@@ -134,6 +139,25 @@ SectionEnd
   !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "$(CIV_PROGRAM_DESCRIPTION)"
   !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "$(CIV_DESKTOP_DESCRIPTION)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; The welcome and finish pages' picture as painted for the screen's scale
+; (the nearest of 100 % to 200 %), where the page looks for it: shown as it
+; is, it stays sharp.
+Function WelcomePicture
+  System::Call 'user32::GetDC(p0)p.r1'
+  System::Call 'gdi32::GetDeviceCaps(pr1,i90)i.r0' ; LOGPIXELSY
+  System::Call 'user32::ReleaseDC(p0,pr1)'
+  InitPluginsDir
+  ${If} $0 >= 180
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_200}"
+  ${ElseIf} $0 >= 156
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_175}"
+  ${ElseIf} $0 >= 132
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_150}"
+  ${ElseIf} $0 >= 108
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_125}"
+  ${EndIf}
+FunctionEnd
 
 ; A running editor holds its files: neither an upgrade nor an uninstall
 ; could replace or remove them. Windows (and Wine) refuse to open a running
