@@ -112,6 +112,14 @@ windows_path() { local p=${1#.}; nsis_escape "${p//\//\\}"; }
     done < <(cd "$stage" && find "$d" -maxdepth 1 -type f | LC_ALL=C sort)
   done < <(cd "$stage" && find . -type d | LC_ALL=C sort)
   echo '!macroend'
+  # Sets $R0 to the last of the program's files already in the folder
+  # (relative to it), leaving it as it was when there is none.
+  echo '!macro CIV_FIND_INSTALLED_NAME'
+  while IFS= read -r f; do
+    echo "  IfFileExists \"\$INSTDIR$(windows_path "$f")\" 0 +2"
+    echo "    StrCpy \$R0 \"$(windows_path "${f#./}")\""
+  done < <(cd "$stage" && find . -type f | LC_ALL=C sort)
+  echo '!macroend'
   echo '!macro CIV_UNINSTALL_FILES'
   while IFS= read -r f; do
     echo "  Delete \"\$INSTDIR$(windows_path "$f")\""

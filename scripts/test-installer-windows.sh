@@ -141,9 +141,28 @@ check_install() {
 }
 
 unzip -q "$zip" -d "$work/unzipped"
+# A folder holding a file of the player's under one of the program's names
+# is refused: nothing is written, the file stays as it was.
+mine=$WINEPREFIX/drive_c/Games/Mine
+mkdir -p "$mine"
+printf 'my own notes\r\n' >"$mine/README.txt"
+status=0
+quiet "$setup" /S '/D=C:\Games\Mine' || status=$?
+((status == 3)) || fail "a silent install into a folder with the player's README.txt ended with $status, not 3"
+[[ $(cat "$mine/README.txt") == $'my own notes\r' && $(ls -A "$mine") == README.txt ]] ||
+  fail "the refused install changed the player's folder"
+traces | LC_ALL=C sort | cmp -s - "$work/before" || fail "the refused install left traces"
+rm -r "$mine"
+
 quiet "$setup" /S || fail "the silent install failed (exit status $?)"
 check_install
 [[ ! -e $profile/Desktop/$shortcut ]] || fail "a desktop shortcut nobody asked for"
+# The shortcut starts in the player's Documents, where Save puts a file when
+# the game is not found, not in the program's folder. (Its strings are
+# UTF-16; without their NUL bytes they read as text.)
+documents_win="$(win cmd /c echo %USERPROFILE%)\\Documents"
+tr -d '\0' <"$start_menu/$shortcut" | grep -qiF "$documents_win" ||
+  fail "the Start menu shortcut does not start in $documents_win"
 
 # The editor from its shortcut.
 start_menu_win=$(winepath -w "$start_menu")

@@ -58,6 +58,7 @@ BrandingText "${CIV_NAME} ${CIV_VERSION}"
 !define MUI_PAGE_HEADER_SUBTEXT "$(CIV_LICENCE_SUBTITLE)"
 !insertmacro MUI_PAGE_LICENSE "${CIV_LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE FolderLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${CIV_EXE}"
@@ -159,6 +160,36 @@ Function WelcomePicture
   ${EndIf}
 FunctionEnd
 
+; A file of the program's names already in the chosen folder that this
+; program did not put there is the player's: it is never replaced, so the
+; folder is refused. The earlier install's own folder holds the program's
+; files, which the upgrade replaces. Sets $R0 to the first such file, or "".
+Function FindPlayersFile
+  StrCpy $R0 ""
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
+    ; The same folder, however it is written.
+    GetFullPathName $1 "$0"
+    GetFullPathName $2 "$INSTDIR"
+    ${If} $1 == $2
+    ${AndIf} $1 != ""
+      Return
+    ${EndIf}
+  ${EndIf}
+  !insertmacro CIV_FIND_INSTALLED_NAME
+  IfFileExists "$INSTDIR\${UNINSTALLER}" 0 +2
+    StrCpy $R0 "${UNINSTALLER}"
+FunctionEnd
+
+Function FolderLeave
+  Call FindPlayersFile
+  ${If} $R0 != ""
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(CIV_FOLDER_TAKEN)"
+    Abort
+  ${EndIf}
+FunctionEnd
+
 ; A running editor holds its files: neither an upgrade nor an uninstall
 ; could replace or remove them. Windows (and Wine) refuse to open a running
 ; program's file for writing, whatever its windows are called or whether it
@@ -183,6 +214,16 @@ FunctionEnd
 
 Function .onInit
   Call EditorClosedOrAbort
+  ; A silent install has no folder page to refuse the folder on: it ends
+  ; before anything is changed (exit status 3).
+  ${If} ${Silent}
+    Call FindPlayersFile
+    ${If} $R0 != ""
+      MessageBox MB_OK|MB_ICONEXCLAMATION "$(CIV_FOLDER_TAKEN)" /SD IDOK
+      SetErrorLevel 3
+      Quit
+    ${EndIf}
+  ${EndIf}
   ; An upgrade keeps the desktop shortcut that the earlier install made;
   ; /DESKTOP asks for one in a silent install.
   ${GetParameters} $0

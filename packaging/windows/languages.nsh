@@ -64,6 +64,17 @@ LangString CIV_DESKTOP_DESCRIPTION ${LANG_RUSSIAN} "Ярлык редактор�
 LangString CIV_DESKTOP_DESCRIPTION ${LANG_PORTUGUESEBR} "Um atalho para o editor na área de trabalho."
 LangString CIV_DESKTOP_DESCRIPTION ${LANG_SIMPCHINESE} "在桌面上创建编辑器的快捷方式。"
 
+; The folder page: a file of the player's where a file of the program would go.
+LangString CIV_FOLDER_TAKEN ${LANG_ENGLISH} "The folder $INSTDIR already holds $R0, which Setup did not install. Setup never replaces a file of yours: choose another folder, or a new one."
+LangString CIV_FOLDER_TAKEN ${LANG_GERMAN} "Im Ordner $INSTDIR liegt bereits $R0, das nicht von Setup stammt. Setup ersetzt nie eine Ihrer Dateien: Wählen Sie einen anderen oder einen neuen Ordner."
+LangString CIV_FOLDER_TAKEN ${LANG_FRENCH} "Le dossier $INSTDIR contient déjà $R0, que le programme d'installation n'a pas installé. Il ne remplace jamais vos fichiers : choisissez un autre dossier, ou un nouveau."
+LangString CIV_FOLDER_TAKEN ${LANG_SPANISH} "La carpeta $INSTDIR ya contiene $R0, que no instaló este instalador. Nunca se reemplaza un archivo suyo: elija otra carpeta o una nueva."
+LangString CIV_FOLDER_TAKEN ${LANG_ITALIAN} "La cartella $INSTDIR contiene già $R0, che non è stato installato da questo programma. I tuoi file non vengono mai sostituiti: scegli un'altra cartella o una nuova."
+LangString CIV_FOLDER_TAKEN ${LANG_POLISH} "Folder $INSTDIR zawiera już plik $R0, którego nie zainstalował ten instalator. Instalator nigdy nie zastępuje Twoich plików: wybierz inny folder albo nowy."
+LangString CIV_FOLDER_TAKEN ${LANG_RUSSIAN} "В папке $INSTDIR уже есть $R0, установленный не этой программой. Программа установки никогда не заменяет ваши файлы: выберите другую папку или новую."
+LangString CIV_FOLDER_TAKEN ${LANG_PORTUGUESEBR} "A pasta $INSTDIR já contém $R0, que não foi instalado por este instalador. Seus arquivos nunca são substituídos: escolha outra pasta ou uma nova."
+LangString CIV_FOLDER_TAKEN ${LANG_SIMPCHINESE} "文件夹 $INSTDIR 中已有 $R0，它不是由本安装程序安装的。安装程序绝不会替换你的文件：请选择其他文件夹，或新建一个文件夹。"
+
 ; The files page, upgrading.
 LangString CIV_REMOVING_EARLIER ${LANG_ENGLISH} "Removing the earlier install in $0"
 LangString CIV_REMOVING_EARLIER ${LANG_GERMAN} "Die frühere Installation in $0 wird entfernt"
