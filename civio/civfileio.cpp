@@ -124,9 +124,15 @@ SaveAnswer SaveCivFile(const std::filesystem::path& civFolder, const QString& na
     if (!written.ok) {
         return {false, path, Warning(CannotSave(path, written.reason))};
     }
-    return {true,
-            path,
-            {FileMessageKind::Reminder, translate("civ::CivFileIo", "%1 saved!").arg(name)}};
+    QString saved = translate("civ::CivFileIo", "%1 saved!").arg(name);
+    if (civFolder.empty()) {
+        // The current directory is one the player may not know of.
+        saved +=
+            translate("civ::CivFileIo", "\n\nThe game's folder is not known, so the file is in "
+                                        "the folder the editor started in:\n%1")
+                .arg(ShownPath(path));
+    }
+    return {true, path, {FileMessageKind::Reminder, saved}};
 }
 
 OpenAnswer OpenCivFile(const QString& asked) {

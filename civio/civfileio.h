@@ -24,7 +24,7 @@ struct FileMessage {
 struct SaveAnswer {
     bool saved = false;
     QString path;        // the file written, or that could not be
-    FileMessage message; // "<name> saved!", or why not
+    FileMessage message; // "<name> saved!" (and where, in the current directory), or why not
 };
 
 // Saves `name` (as typed) with `ids` as <name>.civ in `civFolder` (the

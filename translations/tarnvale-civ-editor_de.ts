@@ -764,6 +764,16 @@ anstieg</translation>
         <source>its name is not valid text in the system&apos;s encoding.</source>
         <translation>Der Dateiname ist in der Kodierung des Systems kein gültiger Text.</translation>
     </message>
+    <message>
+        <source>
+
+The game&apos;s folder is not known, so the file is in the folder the editor started in:
+%1</source>
+        <translation>
+
+Der Ordner des Spiels ist nicht bekannt, daher liegt die Datei im Ordner, in dem der Editor gestartet wurde:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>civ::CivMimeData</name>

@@ -764,6 +764,16 @@ de coste</translation>
         <source>its name is not valid text in the system&apos;s encoding.</source>
         <translation>su nombre no es texto válido en la codificación del sistema.</translation>
     </message>
+    <message>
+        <source>
+
+The game&apos;s folder is not known, so the file is in the folder the editor started in:
+%1</source>
+        <translation>
+
+No se conoce la carpeta del juego, así que el archivo está en la carpeta desde la que se inició el editor:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>civ::CivMimeData</name>

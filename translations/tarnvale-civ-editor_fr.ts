@@ -763,6 +763,16 @@ du coût</translation>
         <source>its name is not valid text in the system&apos;s encoding.</source>
         <translation>son nom n&apos;est pas un texte valide dans l&apos;encodage du système.</translation>
     </message>
+    <message>
+        <source>
+
+The game&apos;s folder is not known, so the file is in the folder the editor started in:
+%1</source>
+        <translation>
+
+Le dossier du jeu est inconnu&#xa0;: le fichier est donc dans le dossier où l&apos;éditeur a été lancé&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>civ::CivMimeData</name>

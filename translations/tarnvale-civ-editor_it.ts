@@ -764,6 +764,16 @@ di costo</translation>
         <source>its name is not valid text in the system&apos;s encoding.</source>
         <translation>il suo nome non è un testo valido nella codifica del sistema.</translation>
     </message>
+    <message>
+        <source>
+
+The game&apos;s folder is not known, so the file is in the folder the editor started in:
+%1</source>
+        <translation>
+
+La cartella del gioco non è nota, quindi il file si trova nella cartella da cui è stato avviato l&apos;editor:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>civ::CivMimeData</name>

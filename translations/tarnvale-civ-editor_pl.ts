@@ -767,6 +767,16 @@ kosztu</translation>
         <source>its name is not valid text in the system&apos;s encoding.</source>
         <translation>jego nazwa nie jest poprawnym tekstem w kodowaniu systemu.</translation>
     </message>
+    <message>
+        <source>
+
+The game&apos;s folder is not known, so the file is in the folder the editor started in:
+%1</source>
+        <translation>
+
+Folder gry jest nieznany, więc plik trafił do folderu, w którym uruchomiono edytor:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>civ::CivMimeData</name>

@@ -764,6 +764,16 @@ de custo</translation>
         <source>its name is not valid text in the system&apos;s encoding.</source>
         <translation>o nome dele não é um texto válido na codificação do sistema.</translation>
     </message>
+    <message>
+        <source>
+
+The game&apos;s folder is not known, so the file is in the folder the editor started in:
+%1</source>
+        <translation>
+
+A pasta do jogo não é conhecida, então o arquivo está na pasta em que o editor foi iniciado:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>civ::CivMimeData</name>

@@ -767,6 +767,16 @@ Increment</source>
         <source>its name is not valid text in the system&apos;s encoding.</source>
         <translation>его имя — недопустимый текст в кодировке системы.</translation>
     </message>
+    <message>
+        <source>
+
+The game&apos;s folder is not known, so the file is in the folder the editor started in:
+%1</source>
+        <translation>
+
+Папка игры не известна, поэтому файл сохранён в папке, из которой запущен редактор:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>civ::CivMimeData</name>

@@ -754,6 +754,16 @@ Increment</source>
         <source>its name is not valid text in the system&apos;s encoding.</source>
         <translation>其名称在系统编码中不是有效文本。</translation>
     </message>
+    <message>
+        <source>
+
+The game&apos;s folder is not known, so the file is in the folder the editor started in:
+%1</source>
+        <translation>
+
+不知道游戏的文件夹，因此文件保存在启动编辑器时所在的文件夹中：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>civ::CivMimeData</name>

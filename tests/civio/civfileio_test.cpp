@@ -204,6 +204,22 @@ TEST_F(CivFiles, SaveAnswersWhetherWhereAndWhatToSay) {
     EXPECT_EQ(ReadFile(rome), CivBytes("Rome", {16, 1092}));
 }
 
+// Without the game's folder the file goes into the current directory, which
+// the player may not know of: the message names the whole path.
+TEST_F(CivFiles, SaveWithoutTheGameFolderSaysWhereTheFileWent) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tmp.path()));
+    const SaveAnswer answer = SaveCivFile({}, QStringLiteral("Rome"), {16, 1092});
+    QDir::setCurrent(before);
+    EXPECT_TRUE(answer.saved);
+    EXPECT_EQ(answer.message.kind, FileMessageKind::Reminder);
+    EXPECT_EQ(answer.message.text,
+              QStringLiteral("Rome saved!\n\nThe game's folder is not known, so the file is in "
+                             "the folder the editor started in:\n") +
+                  Native(QFileInfo(Path(QStringLiteral("Rome.civ"))).absoluteFilePath()));
+    EXPECT_EQ(ReadFile(Path(QStringLiteral("Rome.civ"))), CivBytes("Rome", {16, 1092}));
+}
+
 TEST_F(CivFiles, OpenAnswersTheWholeFileOrWhyNot) {
     WriteFile(Path(QStringLiteral("Rome.civ")), CivBytes("Caf\xE9", {1092, 16}));
     WriteFile(Path(QStringLiteral("cut.civ")), CivBytes("Rome", {16}).chopped(2));
