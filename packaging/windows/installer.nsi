@@ -277,6 +277,10 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${SHORTCUT}"
   Delete "$DESKTOP\${SHORTCUT}"
+  ; The running copies' place locks, which a copy ended by force leaves;
+  ; their folder goes too unless it holds the player's unsaved work.
+  Delete "$LOCALAPPDATA\tarnvale-civ-editor\window-*.lock"
+  RMDir "$LOCALAPPDATA\tarnvale-civ-editor"
 
   ; The extension goes back to what it was only where it is still ours.
   ReadRegStr $0 HKCU "${CLASSES}\.civ" ""
