@@ -5,6 +5,7 @@
 #include "app/automation/autoproxy.h"
 #include "app/clilanguage.h"
 #include "app/consoletext.h"
+#include "app/copyplace.h"
 #include "app/startfolder.h"
 #include "civ_version.h"
 #include "civio/translate.h"
@@ -278,7 +279,10 @@ int CTarnvaleCivilizationEditorApp::RunInstance(const StartupOptions& options) {
     }
 
     {
+        // Held while the window runs: a copy started meanwhile goes apart.
+        const CCopyPlace place;
         CTarnvaleCivilizationEditorDlg dialog;
+        PlaceApart(dialog, place.Index());
         host.SetMainWindow(&dialog);
         if (!options.fileToOpen.isEmpty()) {
             // Once the window shows, so a message about the file stands over it.

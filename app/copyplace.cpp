@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 
 namespace civ {
 
@@ -44,6 +47,23 @@ CCopyPlace::~CCopyPlace() {
         // A folder made only for the place goes with it; one that holds
         // anything else (the recovery file) stays.
         QDir().rmdir(m_folder);
+    }
+}
+
+QPoint CascadedPosition(const QRect& available, const QRect& first, int place) {
+    const int room =
+        std::min(available.right() - first.right(), available.bottom() - first.bottom());
+    const int steps = std::max(0, room / kCascadeStep) + 1;
+    const int step = std::max(0, place) % steps;
+    return first.topLeft() + QPoint(step, step) * kCascadeStep;
+}
+
+void PlaceApart(QWidget& window, int place) {
+    if (place <= 0) {
+        return;
+    }
+    if (const QScreen* screen = window.screen()) {
+        window.move(CascadedPosition(screen->availableGeometry(), window.frameGeometry(), place));
     }
 }
 

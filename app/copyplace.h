@@ -1,13 +1,16 @@
 #pragma once
 
 // Copies of the editor side by side: each running copy holds a numbered
-// place, by which the main window of a copy started while another shows
-// puts itself apart (ui/cascade.h).
+// place, and the window of a copy started while another shows goes apart
+// from the first's, down and to the right, as Windows cascades windows.
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <memory>
 
 class QLockFile;
+class QWidget;
 
 namespace civ {
 
@@ -34,5 +37,20 @@ private:
     QString m_folder;
     int m_index = 0;
 };
+
+// The step between two cascaded windows, in device-independent pixels:
+// about a caption bar's height, so each window's top edge shows.
+inline constexpr int kCascadeStep = 30;
+
+// Where the window that opens at `first` goes as the window of the copy in
+// `place` (0 for the first copy) on a screen whose free area is
+// `available`: one step down and to the right per place, starting over at
+// `first` where it would leave the area, so it never does (unless `first`
+// already does).
+QPoint CascadedPosition(const QRect& available, const QRect& first, int place);
+
+// Moves `window`, placed for the first copy and not yet shown, to its
+// place's position on its screen.
+void PlaceApart(QWidget& window, int place);
 
 } // namespace civ

@@ -49,5 +49,21 @@ TEST(CopyPlace, WithoutAFolderOrAFreePlaceACopyIsTheFirst) {
     EXPECT_EQ(CCopyPlace(folder.path()).Index(), 0);
 }
 
+TEST(CopyPlace, EachPlaceIsAStepDownAndRightStartingOverBeforeTheScreensEdge) {
+    const QRect available(0, 0, 1000, 800);
+    const QRect first(300, 200, 480, 306); // 220 pixels to the right, 294 below
+    const struct {
+        int place;
+        QPoint at;
+    } cases[] = {
+        {0, {300, 200}}, {1, {330, 230}}, {7, {510, 410}}, {8, {300, 200}}, {9, {330, 230}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CascadedPosition(available, first, c.place), c.at) << c.place;
+    }
+    // A window that does not fit as it is stays where it is.
+    EXPECT_EQ(CascadedPosition(QRect(0, 0, 400, 300), first, 1), first.topLeft());
+}
+
 } // namespace
 } // namespace civ

@@ -4,6 +4,7 @@
 #include "app/automation/dbus/automationfactory.h"
 #include "app/automation/dbus/dbusservice.h"
 #include "app/automation/dbus/sessionbus.h"
+#include "app/copyplace.h"
 #include "privatebus.h"
 #include "testenv.h"
 #include "ui/mainwindow.h"
@@ -428,6 +429,26 @@ TEST(ActivationFile, AUserStartWithoutAHomeWritesNothing) {
     EXPECT_EQ(app.windowRuns, 1);
     EXPECT_EQ(QFile::exists(underRoot), wasThere);
     EXPECT_FALSE(CAutomationFactory::UpdateRegistryAll());
+}
+
+// A copy started while another shows opens its window apart from the other.
+TEST(Startup, ASecondCopysWindowGoesOneStepDownAndRight) {
+    QPoint first, second;
+    {
+        TestApp app(NoBus());
+        app.whileRunning = [&](CTarnvaleCivilizationEditorDlg& dialog) {
+            first = dialog.pos();
+        };
+        EXPECT_EQ(app.RunInstance({}), 0);
+    }
+    const CCopyPlace other; // as another copy running holds it
+    ASSERT_EQ(other.Index(), 0);
+    TestApp app(NoBus());
+    app.whileRunning = [&](CTarnvaleCivilizationEditorDlg& dialog) {
+        second = dialog.pos();
+    };
+    EXPECT_EQ(app.RunInstance({}), 0);
+    EXPECT_EQ(second, first + QPoint(kCascadeStep, kCascadeStep));
 }
 
 TEST_F(StartupWithData, UserStartNeedsNoBusAndWritesTheActivationFile) {
