@@ -2,6 +2,7 @@
 
 #include "civio/pathtext.h"
 #include "ui/gamefolder.h"
+#include "ui/tooltiptext.h"
 #include "ui/windowactions.h"
 
 #include <QActionGroup>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <functional>
 
 namespace civ {
 
@@ -60,32 +62,32 @@ CGameFolderView::CGameFolderView(CGameFolder& gameFolder, QPushButton* save, QLi
 void CGameFolderView::ShowSaveToolTip() {
     const GameFolderAnswer& answer = m_gameFolder.Answer();
     const QString name = m_name->text().isEmpty() ? tr("<name>") : m_name->text();
-    QString text;
-    if (answer.searching && !answer.civFolder) {
-        text = tr("Saves %1.civ into the game's civilizations folder, which is still "
-                  "being looked for.")
-                   .arg(name);
-    } else if (!answer.civFolder || answer.civFolder->empty()) {
-        text = (answer.cutShort ? tr("The game was not found before the search was cut short: "
-                                     "files are saved in %1. Choose the game folder from the "
-                                     "window's menu.")
-                                : tr("The game was not found: files are saved in %1. Choose the "
-                                     "game folder from the window's menu."))
-                   .arg(QDir::toNativeSeparators(QDir::currentPath()));
-    } else {
+    // The text, with the folder in it as `shown` gives it.
+    const auto compose = [&](const std::function<QString(const QString&)>& shown) {
+        if (answer.searching && !answer.civFolder) {
+            return tr("Saves %1.civ into the game's civilizations folder, which is still "
+                      "being looked for.")
+                .arg(name);
+        }
+        if (!answer.civFolder || answer.civFolder->empty()) {
+            return (answer.cutShort
+                        ? tr("The game was not found before the search was cut short: "
+                             "files are saved in %1. Choose the game folder from the "
+                             "window's menu.")
+                        : tr("The game was not found: files are saved in %1. Choose the "
+                             "game folder from the window's menu."))
+                .arg(shown(QDir::toNativeSeparators(QDir::currentPath())));
+        }
         // One sentence each, so that a language may order it its own way.
-        text = (!answer.searching && answer.cutShort
+        return (!answer.searching && answer.cutShort
                     ? tr("Saves %1.civ into %2. The search for the game was cut short, so it "
                          "may be installed elsewhere too.")
                     : tr("Saves %1.civ into %2"))
-                   .arg(name, ShownFolder(FromFsPath(*answer.civFolder)));
-    }
-    // A tooltip that looks like markup ("<name>", a folder with "<") would be
-    // read as rich text; the escaped form shows the same characters.
-    m_save->setToolTip(Qt::mightBeRichText(text) ? QStringLiteral("<p style='white-space:pre'>") +
-                                                       text.toHtmlEscaped() + QStringLiteral("</p>")
-                                                 : text);
-    m_save->setAccessibleDescription(text);
+            .arg(name, shown(ShownFolder(FromFsPath(*answer.civFolder))));
+    };
+    // Wrapped by words, never inside the folder.
+    m_save->setToolTip(ToolTipText(compose(AsOneWord)));
+    m_save->setAccessibleDescription(compose([](const QString& folder) { return folder; }));
 }
 
 void CGameFolderView::AddMenuTo(QMenu& menu) {

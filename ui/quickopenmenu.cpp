@@ -6,6 +6,7 @@
 #include "ui/gamefolder.h"
 #include "ui/mainwindow.h"
 #include "ui/recentfiles.h"
+#include "ui/tooltiptext.h"
 #include "ui/windowactions.h"
 
 #include <QAction>
@@ -97,7 +98,7 @@ void CQuickOpenMenu::ShowListing(QMenu& menu, const QString& folder,
             // shortcut column, ESC as a box.
             QAction* damaged = menu.addAction(MenuText(ShownName(entry.path.filename())));
             damaged->setEnabled(false);
-            damaged->setToolTip(entry.problem);
+            damaged->setToolTip(ToolTipText(entry.problem));
             damaged->setStatusTip(entry.problem);
             continue;
         }
@@ -106,7 +107,7 @@ void CQuickOpenMenu::ShowListing(QMenu& menu, const QString& folder,
                                          [this, path = entry.path, content = *entry.content] {
                                              m_window.OpenCivContent(path, content);
                                          });
-        action->setToolTip(ShownPath(entry.path));
+        action->setToolTip(ToolTipText(AsOneWord(ShownPath(entry.path))));
     }
     if (listing.more) {
         menu.addSeparator();

@@ -3,6 +3,7 @@
 
 #include "testenv.h"
 #include "testwindow.h"
+#include "ui/tooltiptext.h"
 
 #include <QAction>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 #ifdef _WIN32
 #include <windows.h>
@@ -69,6 +71,15 @@ QString SaveToolTip(TestWindow& w) {
     return w.Button(QStringLiteral("Save"))->accessibleDescription();
 }
 
+// The Save face's tooltip as the player reads it: its characters, each line
+// break and no-break space the space it stands for.
+QString ShownSaveToolTip(TestWindow& w) {
+    const QString tip = w.Button(QStringLiteral("Save"))->toolTip();
+    QString read =
+        Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    return read.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
 class GameFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -122,7 +133,7 @@ TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
                              Native(QDir::currentPath()) +
                              QStringLiteral(". Choose the game folder from the window's menu.");
     EXPECT_EQ(SaveToolTip(w), notFound);
-    EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(), notFound);
+    EXPECT_EQ(ShownSaveToolTip(w), notFound);
     EXPECT_EQ(GameFolderMenu(w),
               (std::vector<MenuEntry>{{"The game was not found", false, false, false},
                                       {"&Other Folder...", false, false, true},
@@ -148,6 +159,31 @@ TEST_F(GameFolderTest, NothingFoundSaysWhereFilesGoAndOtherFolderFixesIt) {
                                       QStringLiteral("\" as the game folder: the folder does not "
                                                      "exist."));
     EXPECT_EQ(w.WaitForCivFolder(), Civ(first));
+}
+
+// A long tooltip is broken into lines between words, as wide as a tooltip
+// is read, and never inside the folder it names, spaces and all.
+TEST_F(GameFolderTest, TheSaveToolTipWrapsByWordsAndKeepsItsFolderWhole) {
+    const QString deep = tmp.path() + QStringLiteral("/My Games/Tarnvale Civilization Editor "
+                                                     "files/saved without the game");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    TestWindow w;
+    EXPECT_EQ(w.WaitForCivFolder(), QString());
+    const QString tip = w.Button(QStringLiteral("Save"))->toolTip();
+    const QStringList lines = tip.split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    const QString folder = Native(deep).replace(QLatin1Char(' '), QChar::Nbsp);
+    int holding = 0;
+    for (const QString& line : lines) {
+        holding += line.contains(folder) ? 1 : 0;
+        if (!line.contains(folder)) {
+            EXPECT_LE(line.size(), kToolTipChars) << line.toStdString();
+        }
+        EXPECT_FALSE(line.startsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char(' ')));
+    }
+    EXPECT_EQ(holding, 1) << tip.toStdString();
+    EXPECT_EQ(ShownSaveToolTip(w), SaveToolTip(w));
 }
 
 TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
@@ -180,13 +216,7 @@ TEST_F(GameFolderTest, TheChoiceIsCheckedRememberedAndUsedWhileItExists) {
         EXPECT_EQ(SaveToolTip(w),
                   QStringLiteral("Saves Rome.civ into ") +
                       Native(second + QStringLiteral("/Users/default/Civilizations")));
-#ifdef _WIN32
-        EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(), SaveToolTip(w)); // no markup
-#else
-        EXPECT_EQ(w.Button(QStringLiteral("Save"))->toolTip(),
-                  QStringLiteral("<p style='white-space:pre'>") + SaveToolTip(w).toHtmlEscaped() +
-                      QStringLiteral("</p>"));
-#endif
+        EXPECT_EQ(ShownSaveToolTip(w), SaveToolTip(w));
     }
     // Gone: the lookup goes on without it, and the choice stays for its return.
     ASSERT_TRUE(QDir(second).removeRecursively());

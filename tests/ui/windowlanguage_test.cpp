@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 namespace civ::test {
@@ -98,7 +99,12 @@ TEST_F(WindowLanguage, EveryTextOfTheWindowFollowsASwitchAtOnce) {
         // The save button's tooltip names the file in the language.
         const QString tip = w.Button(QStringLiteral("Save"))->toolTip();
         EXPECT_FALSE(tip.isEmpty());
-        EXPECT_EQ(w.Button(QStringLiteral("Save"))->accessibleDescription(), tip);
+        // Wrapped between words, it reads as the plain description does.
+        QString read =
+            Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+        read.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QChar::Nbsp, QLatin1Char(' '));
+        QString description = w.Button(QStringLiteral("Save"))->accessibleDescription();
+        EXPECT_EQ(description.replace(QChar::Nbsp, QLatin1Char(' ')), read);
         for (Caption c : kAllCaptions) {
             EXPECT_EQ(captions->Fitted(c).lines, FitCaption(c, CaptionText(c)).lines)
                 << CaptionKey(c);
