@@ -11,7 +11,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMenu>
+#include <algorithm>
+#include <system_error>
+#include <vector>
 
 namespace civ {
 
@@ -122,22 +126,68 @@ void CQuickOpenMenu::FillRecentFiles(QMenu& menu) {
     if (files.empty()) {
         menu.addAction(tr("No recent files"))->setEnabled(false);
     }
-    int number = 0;
+    std::vector<RecentEntry> entries;
     for (const std::filesystem::path& path : files) {
-        // "&1 /home/.../Rome.civ": the digit is the entry's key. The entry
-        // opens the file by its bytes, not by the text shown.
-        QAction* action =
-            menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(MenuText(ShownPath(path))),
-                           &m_window, [this, path] { m_window.LoadCivFile(path); });
         std::error_code error;
-        if (!std::filesystem::exists(path, error)) {
-            action->setEnabled(false);
-            action->setToolTip(tr("The file does not exist any more."));
+        std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        if (error) {
+            absolute = path;
         }
+        // The entry opens the file by its bytes, not by the text shown.
+        RecentEntry entry{
+            menu.addAction(QString(), &m_window, [this, path] { m_window.LoadCivFile(path); }),
+            ShownName(absolute.filename()), ShownName(absolute.parent_path())};
+        // The whole path where there is room for it.
+        const QString whole = ShownName(absolute);
+        QString tip = AsOneWord(whole);
+        if (!std::filesystem::exists(path, error)) {
+            entry.action->setEnabled(false);
+            tip += QLatin1Char('\n') + tr("The file does not exist any more.");
+        }
+        entry.action->setToolTip(ToolTipText(tip));
+        entry.action->setStatusTip(whole);
+        entries.push_back(std::move(entry));
     }
+    FitRecentEntries(menu, entries);
     menu.addSeparator();
     QAction* clear = menu.addAction(tr("&Clear Recent Files"), this, [] { recentfiles::Clear(); });
     clear->setEnabled(!files.empty());
+}
+
+void CQuickOpenMenu::FitRecentEntries(QMenu& menu, const std::vector<RecentEntry>& entries) {
+    const QFontMetrics metrics(menu.font());
+    // As wide as the window's menu, which holds this one, and a little more.
+    const auto* parent = qobject_cast<const QMenu*>(menu.parentWidget());
+    const int widest = (parent != nullptr ? parent->sizeHint().width()
+                                          : metrics.averageCharWidth() * kRecentChars) +
+                       metrics.averageCharWidth() * 4;
+    int nameRoom = widest / 2;
+    int folderRoom = widest / 2;
+    const auto show = [&] {
+        int number = 0;
+        for (const RecentEntry& entry : entries) {
+            // "&1 Rome.civ", its folder beside it where a key would be; the
+            // digit is the entry's key.
+            entry.action->setText(
+                QStringLiteral("&%1 %2\t%3")
+                    .arg(++number)
+                    .arg(MenuText(metrics.elidedText(entry.name, Qt::ElideMiddle, nameRoom)),
+                         MenuText(metrics.elidedText(entry.folder, Qt::ElideMiddle, folderRoom))));
+        }
+    };
+    show();
+    // The style's margins and the gap before the folders come on top of the
+    // texts: what is over goes from the folders, then from the names.
+    for (int round = 0; round < 4 && menu.sizeHint().width() > widest; ++round) {
+        const int over = menu.sizeHint().width() - widest;
+        const int leastRoom = metrics.averageCharWidth() * 8;
+        if (folderRoom > leastRoom) {
+            folderRoom = std::max(leastRoom, folderRoom - over);
+        } else {
+            nameRoom = std::max(leastRoom, nameRoom - over);
+        }
+        show();
+    }
 }
 
 } // namespace civ

@@ -6,7 +6,10 @@
 // Open does: the same checks, messages and one step.
 
 #include <QObject>
+#include <QString>
+#include <vector>
 
+class QAction;
 class QMenu;
 
 namespace civ {
@@ -31,6 +34,16 @@ private:
     void FillOpenCivilization(QMenu& menu);
     void ShowListing(QMenu& menu, const QString& folder, const CivFolderListing& listing);
     void FillRecentFiles(QMenu& menu);
+    // An entry of Recent Files: the file's name and its folder, shortened
+    // in the middle to the width the menu may take.
+    struct RecentEntry {
+        QAction* action;
+        QString name;
+        QString folder;
+    };
+    // About as wide as the window's menu, in characters, where it is not known.
+    static constexpr int kRecentChars = 40;
+    static void FitRecentEntries(QMenu& menu, const std::vector<RecentEntry>& entries);
 
     CTarnvaleCivilizationEditorDlg& m_window;
     CGameFolder& m_gameFolder;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -87,6 +88,26 @@ std::vector<SubEntry> ReadSubmenu(TestWindow& w, const char* name, const QString
     OpenByRightClick(w);
     QCoreApplication::processEvents();
     return entries;
+}
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Whether `shown` is `whole`, or `whole` with its middle left out.
+bool IsShortened(const QString& shown, const QString& whole) {
+    const qsizetype cut = shown.indexOf(QChar(0x2026));
+    if (cut < 0) {
+        return shown == whole;
+    }
+    return shown.size() < whole.size() && whole.startsWith(shown.left(cut)) &&
+           whole.endsWith(shown.mid(cut + 1));
+}
+
+// A tooltip as the player reads it: each line break and no-break space the
+// space it stands for.
+QString AsRead(QString tip) {
+    return tip.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
 class QuickOpenTest : public ::testing::Test {
@@ -200,9 +221,16 @@ TEST_F(QuickOpenTest, RecentFilesKeepTheLastEightOnceEachAcrossRestarts) {
     ASSERT_EQ(entries.size(), std::size_t(newestFirst.size()) + 2);
     for (qsizetype i = 0; i < newestFirst.size(); ++i) {
         SCOPED_TRACE(newestFirst[i].toStdString());
-        EXPECT_EQ(entries[std::size_t(i)].text,
-                  QStringLiteral("%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(newestFirst[i])));
-        EXPECT_EQ(entries[std::size_t(i)].enabled, newestFirst[i] != paths[9]) << "a missing one";
+        const SubEntry& entry = entries[std::size_t(i)];
+        EXPECT_EQ(entry.text.section(QLatin1Char('\t'), 0, 0),
+                  QStringLiteral("%1 %2").arg(i + 1).arg(QFileInfo(newestFirst[i]).fileName()));
+        EXPECT_TRUE(IsShortened(entry.text.section(QLatin1Char('\t'), 1), Native(folder)))
+            << entry.text.toStdString();
+        const bool missing = newestFirst[i] == paths[9];
+        EXPECT_EQ(entry.enabled, !missing);
+        EXPECT_EQ(AsRead(entry.toolTip),
+                  Native(newestFirst[i]) +
+                      (missing ? QStringLiteral(" The file does not exist any more.") : QString()));
     }
     EXPECT_EQ(entries.back().text, QStringLiteral("Clear Recent Files"));
 
@@ -257,15 +285,55 @@ TEST_F(QuickOpenTest, ANameThatIsNoTextOpensThatVeryFile) {
     EXPECT_TRUE(kept.contains("/N\\xff.civ)")) << kept.toStdString();
     TestWindow restarted;
     ASSERT_TRUE(ShowActive(restarted));
-    const QString shown = QStringLiteral("2 ") + folder + QStringLiteral("/N<U+00FF>.civ");
-    const std::vector<SubEntry> recent = ReadSubmenu(restarted, "recentFilesMenu", shown);
+    const std::vector<SubEntry> recent = ReadSubmenu(restarted, "recentFilesMenu");
     ASSERT_EQ(recent.size(), 4u);
-    EXPECT_EQ(recent[0].text, QStringLiteral("1 ") + folder + QStringLiteral("/N\uFFFD.civ"));
-    EXPECT_EQ(recent[1].text, shown);
+    EXPECT_EQ(recent[0].text.section(QLatin1Char('\t'), 0, 0), QStringLiteral("1 N\uFFFD.civ"));
+    EXPECT_EQ(recent[1].text.section(QLatin1Char('\t'), 0, 0), QStringLiteral("2 N<U+00FF>.civ"));
+    EXPECT_EQ(recent[1].toolTip, folder + QStringLiteral("/N<U+00FF>.civ"));
     EXPECT_TRUE(recent[1].enabled);
+    ReadSubmenu(restarted, "recentFilesMenu", recent[1].text);
     EXPECT_EQ(restarted.NameEdit()->text(), QStringLiteral("Latin"));
 }
 #endif
+
+// A file deep in folders is listed by its name with its folder shortened
+// beside it, so the submenu is about as wide as the window's menu and opens
+// beside it rather than over the window.
+TEST_F(QuickOpenTest, RecentFilesStayAboutAsWideAsTheWindowsMenu) {
+    const QString deep =
+        game.path() + QStringLiteral("/Tarnvale Civilization Editor/saved civilizations/of "
+                                     "the spring campaign/and the long one after it");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    Write(deep + "/Rome.civ", CivFile("Rome", {16}));
+    TestWindow w;
+    w.LoadCivFile(deep + "/Rome.civ");
+    ASSERT_TRUE(ShowActive(w));
+    int menuWidth = 0, recentWidth = 0, averageChar = 0;
+    QString text, toolTip, statusTip;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* recent = menu->findChild<QMenu*>(QStringLiteral("recentFilesMenu"));
+        ASSERT_NE(recent, nullptr);
+        emit recent->aboutToShow();
+        menuWidth = menu->sizeHint().width();
+        recentWidth = recent->sizeHint().width();
+        averageChar = recent->fontMetrics().averageCharWidth();
+        const QAction* first = recent->actions().constFirst();
+        text = Shown(first->text());
+        toolTip = first->toolTip();
+        statusTip = first->statusTip();
+        menu->close();
+    });
+    OpenByRightClick(w);
+    EXPECT_EQ(text.section(QLatin1Char('\t'), 0, 0), QStringLiteral("1 Rome.civ"));
+    const QString folder = text.section(QLatin1Char('\t'), 1);
+    EXPECT_TRUE(folder.contains(QChar(0x2026)) && IsShortened(folder, Native(deep)))
+        << folder.toStdString();
+    EXPECT_LE(recentWidth, menuWidth + 4 * averageChar);
+    EXPECT_EQ(AsRead(toolTip), Native(deep + "/Rome.civ"));
+    EXPECT_EQ(statusTip, Native(deep + "/Rome.civ"));
+}
 
 // A settings file that is no regular file is never opened (a FIFO would
 // hold the start for ever), nor one larger than the cap (a 250 MB recent
