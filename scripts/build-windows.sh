@@ -145,19 +145,50 @@ welcome_bmp() {
     -draw "rectangle $((w - stripe)),0 $((w - 1)),$((h - 1))" \
     -type TrueColor BMP3:"$out"
 }
-welcome=()
+# The components page's check boxes above 100 %, which NSIS would draw at 16
+# pixels: the six states of its own (none, unchecked, checked, partly,
+# read-only unchecked, read-only checked), each N x N, magenta the mask.
+checks_bmp() {
+  local n=$1 out=$2 draw=() i x0 s b
+  s=$(((n + 8) / 16)) # a pixel at 100 %
+  b=$((n - 1 - 2 * s)) # the box's far edge in its cell
+  f() { awk "BEGIN { printf \"%.2f\", $1 }"; }
+  for i in 1 2 3 4 5; do
+    x0=$((i * n))
+    local border=#1f7a7a fill=#f6f6f2 check=
+    case $i in
+      2) check=#21a121 ;;
+      3) fill=#8c8c8c border=#c8c8bc check=#d4d4c8 ;;
+      4) border=#d0d0c4 fill=#ffffff ;;
+      5) border=#d0d0c4 fill=#ffffff check=#c8c8bc ;;
+    esac
+    draw+=(+antialias -stroke none -fill "$border" -draw "rectangle $((x0 + s)),$s $((x0 + b)),$b"
+      -fill "$fill" -draw "rectangle $((x0 + 2 * s)),$((2 * s)) $((x0 + b - s)),$((b - s))")
+    if [[ -n $check ]]; then
+      # The tick through (4, 7.2), (6.5, 9.8) and (11, 4.2) of a 16-pixel cell.
+      draw+=(-antialias -fill none -stroke "$check" -strokewidth "$(f "2.2 * $n / 16")"
+        -draw "stroke-linejoin round stroke-linecap round polyline $(f "$x0 + 4 * $n / 16"),$(f "7.2 * $n / 16") $(f "$x0 + 6.5 * $n / 16"),$(f "9.8 * $n / 16") $(f "$x0 + 11 * $n / 16"),$(f "4.2 * $n / 16")")
+    fi
+  done
+  convert -size "$((6 * n))x$n" xc:'#ff00ff' "${draw[@]}" -type TrueColor BMP3:"$out"
+}
+pictures=()
 for percent in 100 125 150 175 200; do
   welcome_bmp "$percent" "build-windows/installer-welcome-$percent.bmp"
   suffix=_$percent
   ((percent == 100)) && suffix=
-  welcome+=("-DWELCOME_BMP$suffix=$PWD/build-windows/installer-welcome-$percent.bmp")
+  pictures+=("-DWELCOME_BMP$suffix=$PWD/build-windows/installer-welcome-$percent.bmp")
+  if ((percent > 100)); then
+    checks_bmp $((16 * percent / 100)) "build-windows/installer-checks-$percent.bmp"
+    pictures+=("-DCHECKS_BMP$suffix=$PWD/build-windows/installer-checks-$percent.bmp")
+  fi
 done
 setup=build-windows/$name-setup.exe
 # makensis stores the time of every file it packs: the staged ones and the
 # pictures made above take the commit's.
-civ_normalise_tree "$stage" build-windows/installer-welcome-*.bmp
+civ_normalise_tree "$stage" build-windows/installer-welcome-*.bmp build-windows/installer-checks-*.bmp
 makensis -V2 -WX -INPUTCHARSET UTF8 \
   -DPROJECT_NSH="$PWD/$dir/packaging/windows/project.nsh" \
-  -DFILES_NSH="$PWD/$files_nsh" "${welcome[@]}" -DOUTFILE="$PWD/$setup" \
+  -DFILES_NSH="$PWD/$files_nsh" "${pictures[@]}" -DOUTFILE="$PWD/$setup" \
   packaging/windows/installer.nsi
 echo "build-windows: made $setup"

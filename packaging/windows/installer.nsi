@@ -4,6 +4,8 @@
 ;            -DFILES_NSH=<the portable build's file list> -DOUTFILE=<setup.exe>
 ;            -DWELCOME_BMP=<the welcome and finish pages' picture, 164x314>
 ;            -DWELCOME_BMP_125=, _150=, _175=, _200=<the same at those scales>
+;            -DCHECKS_BMP_125=, _150=, _175=, _200=<the components page's
+;             check boxes at those scales; at 100 % NSIS's own>
 ; Run over an earlier install it upgrades it in place; /S installs and
 ; uninstalls silently, and /DESKTOP adds the desktop shortcut to a silent
 ; install. The pages speak the system's language where Setup has it
@@ -57,6 +59,7 @@ BrandingText "${CIV_NAME} ${CIV_VERSION}"
 !define MUI_PAGE_HEADER_TEXT "$(CIV_LICENCE_TITLE)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(CIV_LICENCE_SUBTITLE)"
 !insertmacro MUI_PAGE_LICENSE "${CIV_LICENSE}"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ComponentsChecks
 !insertmacro MUI_PAGE_COMPONENTS
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE FolderLeave
 !insertmacro MUI_PAGE_DIRECTORY
@@ -141,22 +144,71 @@ SectionEnd
   !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "$(CIV_DESKTOP_DESCRIPTION)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
-; The welcome and finish pages' picture as painted for the screen's scale
-; (the nearest of 100 % to 200 %), where the page looks for it: shown as it
-; is, it stays sharp.
-Function WelcomePicture
+; $R9: the screen's scale, the nearest of 100, 125, 150, 175 and 200 (%).
+Function ScreenScale
   System::Call 'user32::GetDC(p0)p.r1'
   System::Call 'gdi32::GetDeviceCaps(pr1,i90)i.r0' ; LOGPIXELSY
   System::Call 'user32::ReleaseDC(p0,pr1)'
-  InitPluginsDir
   ${If} $0 >= 180
-    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_200}"
+    StrCpy $R9 200
   ${ElseIf} $0 >= 156
-    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_175}"
+    StrCpy $R9 175
   ${ElseIf} $0 >= 132
-    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_150}"
+    StrCpy $R9 150
   ${ElseIf} $0 >= 108
+    StrCpy $R9 125
+  ${Else}
+    StrCpy $R9 100
+  ${EndIf}
+FunctionEnd
+
+; The welcome and finish pages' picture as painted for the screen's scale,
+; where the page looks for it: shown as it is, it stays sharp.
+Function WelcomePicture
+  Call ScreenScale
+  InitPluginsDir
+  ${Select} $R9
+  ${Case} 200
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_200}"
+  ${Case} 175
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_175}"
+  ${Case} 150
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_150}"
+  ${Case} 125
     File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${WELCOME_BMP_125}"
+  ${EndSelect}
+FunctionEnd
+
+; NSIS draws the components' check boxes from 16-pixel images at every
+; scale; above 100 % the tree gets the same six images painted at its size.
+Function ComponentsChecks
+  Call ScreenScale
+  ${If} $R9 == 100
+    Return
+  ${EndIf}
+  InitPluginsDir
+  ${Select} $R9
+  ${Case} 200
+    File "/oname=$PLUGINSDIR\checks.bmp" "${CHECKS_BMP_200}"
+  ${Case} 175
+    File "/oname=$PLUGINSDIR\checks.bmp" "${CHECKS_BMP_175}"
+  ${Case} 150
+    File "/oname=$PLUGINSDIR\checks.bmp" "${CHECKS_BMP_150}"
+  ${Case} 125
+    File "/oname=$PLUGINSDIR\checks.bmp" "${CHECKS_BMP_125}"
+  ${EndSelect}
+  IntOp $2 $R9 * 16
+  IntOp $2 $2 / 100
+  FindWindow $1 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $1 1032 ; the tree
+  ; LR_LOADFROMFILE | LR_CREATEDIBSECTION, magenta as the mask.
+  System::Call 'comctl32::ImageList_LoadImageW(p0, w "$PLUGINSDIR\checks.bmp", i r2, i 0, i 0xFF00FF, i 0, i 0x2010)p.r3'
+  SendMessage $1 0x1109 2 $3 ; TVM_SETIMAGELIST, TVSIL_STATE
+  ; Rows at least as tall as the boxes.
+  SendMessage $1 0x111C 0 0 $4 ; TVM_GETITEMHEIGHT
+  IntOp $5 $2 + 2
+  ${If} $4 < $5
+    SendMessage $1 0x111B $5 0 ; TVM_SETITEMHEIGHT
   ${EndIf}
 FunctionEnd
 
