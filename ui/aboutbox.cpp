@@ -28,7 +28,10 @@ constexpr DluRect kCopyrightDlu{48, 24, 118, 8};
 constexpr DluRect kLicenceDlu{48, 32, 70, 8};
 constexpr DluRect kLinkDlu{48, 16, 92, 8};
 
-constexpr int kGapPx = layout::dluToPxX(4);
+// Between the texts and the OK button beside them, the gap the template
+// leaves there (the copyright line's box ends 14 units before it), also
+// where a wider font pushes the button out.
+constexpr int kGapPx = layout::dluToPxX(kOkDlu.x - (kCopyrightDlu.x + kCopyrightDlu.w));
 constexpr int kRightMarginPx = layout::dluToPxX(kBoxDlu.w) - layout::dluToPxX(kOkDlu.x + kOkDlu.w);
 constexpr int kIconPx = 32;
 

@@ -1,6 +1,7 @@
 #include "testwindow.h"
 #include "ui/aboutbox.h"
 #include "ui/appidentity.h"
+#include "ui/dialoglayout.h"
 #include "widgets/linkstatic.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -216,6 +218,24 @@ TEST(AboutBox, NothingOverlapsAndAllFitsInside) {
                 << parts[j]->objectName().toStdString();
         }
     }
+}
+
+// The OK button keeps the template's gap to the texts beside it, also where
+// the font makes them wider than the template's boxes.
+TEST(AboutBox, TheOkButtonKeepsTheTemplatesGapToTheTextsBesideIt) {
+    CAboutBoxDlg box;
+    const QRect ok = box.findChild<QPushButton*>(QStringLiteral("okButton"))->geometry();
+    const int templateGap = layout::dluToPxX(180 - (48 + 118));
+    int beside = 0;
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        const QRect text = label->geometry();
+        if (text.top() <= ok.bottom() && ok.top() <= text.bottom() && text.left() < ok.left()) {
+            ++beside;
+            EXPECT_GE(ok.left() - (text.left() + label->sizeHint().width()), templateGap)
+                << label->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(beside, 0);
 }
 
 TEST(AboutBox, ClosesOnOkEnterEscapeAndItsCloseButton) {
