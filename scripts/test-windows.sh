@@ -66,9 +66,10 @@ civ_wine_server
 export WINEPATH="Z:$qt/bin;$runtime_path"
 export QT_PLUGIN_PATH="Z:$qt/plugins"
 # Left out here, and run on Linux: the two tests of a user without a home
-# folder, which Windows always gives a user; two measure the list fonts,
-# which Wine substitutes.
-posix_only='(ui\.(GameFolderTest\.WithoutAHomeTheChoiceIsUsedButNotStored|RecoveryFile\.WithoutAHomeAClosingWindowWritesNothing|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection))$'
+# folder, which Windows always gives a user; three measure fonts, which
+# Wine substitutes (the captions' fit: its glyph check asks the first font
+# of a fallback list, and Wine answers for Chinese only through the list).
+posix_only='(ui\.(GameFolderTest\.WithoutAHomeTheChoiceIsUsedButNotStored|RecoveryFile\.WithoutAHomeAClosingWindowWritesNothing|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection|Language\.EveryCaptionAndFaceFitsItsPlaceInEveryLanguage))$'
 # The system menu's tests (tests/windows) need a real window, so a display.
 status=0
 xvfb-run -a -s "-screen 0 1024x768x24" \
