@@ -150,6 +150,9 @@ welcome_bmp() {
 # read-only unchecked, read-only checked), each N x N, magenta the mask.
 checks_bmp() {
   local n=$1 out=$2 draw=() i x0 s b
+  # Numbers with a point whatever the build's locale: awk writes them, and
+  # convert reads them, in the locale's own way otherwise.
+  local -x LC_ALL=C
   s=$(((n + 8) / 16)) # a pixel at 100 %
   b=$((n - 1 - 2 * s)) # the box's far edge in its cell
   f() { awk "BEGIN { printf \"%.2f\", $1 }"; }
