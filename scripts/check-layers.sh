@@ -39,15 +39,15 @@ for layer in "${!allowed[@]}"; do
 done
 # reader LAYERS PATTERN WHAT: a hit of PATTERN in LAYERS fails, naming the file.
 reader() {
-  local layers=$1 pattern=$2 what=$3 specs=() layer
+  local layers=$1 pattern=$2 what=$3 globs=() layer
   for layer in $layers; do
-    [[ -d $layer ]] && specs+=("$layer/*.cpp" "$layer/*.h")
+    [[ -d $layer ]] && globs+=("$layer/*.cpp" "$layer/*.h")
   done
-  ((${#specs[@]})) || return 0
+  ((${#globs[@]})) || return 0
   while IFS= read -r hit; do
     echo "check-layers: ${hit%%:*}:$(cut -d: -f2 <<<"$hit"): $what; read through civio/civread.h" >&2
     failed=1
-  done < <(git grep --untracked -n -E "$pattern" -- "${specs[@]}" || true)
+  done < <(git grep --untracked -n -E "$pattern" -- "${globs[@]}" || true)
 }
 reader "catalog gamefolder civtext widgets ui app tools" '\bDecodeCivFile\b' "decodes .civ bytes"
 reader "widgets ui" '\b(ReadRegularFile|QFile|ifstream|fopen)\b' "reads a file for the window"
