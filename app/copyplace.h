@@ -7,9 +7,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <memory>
+#include <cstdint>
 
-class QLockFile;
 class QWidget;
 
 namespace civ {
@@ -20,9 +19,10 @@ public:
     // placed as the first.
     static constexpr int kPlaces = 16;
 
-    // Takes the lowest place no running copy holds, as a lock file in
-    // `folder` (the user's state folder by default); a place whose copy
-    // died is free again.
+    // Takes the lowest place no running copy holds, as a lock on a file in
+    // `folder` (the user's state folder by default). The system holds the
+    // lock for the process, so a place whose copy died is free again at
+    // once, with nothing to find stale.
     CCopyPlace();
     explicit CCopyPlace(const QString& folder);
     ~CCopyPlace();
@@ -33,7 +33,8 @@ public:
     int Index() const { return m_index; }
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    // The held file: a descriptor, or on Windows a handle.
+    std::intptr_t m_held = -1;
     QString m_folder;
     int m_index = 0;
 };
