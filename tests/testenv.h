@@ -109,6 +109,7 @@ template <class Application> int RunTestsIn(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", path + "/.local/share");
     qputenv("XDG_CONFIG_HOME", path + "/.config");
     qputenv("XDG_STATE_HOME", path + "/.local/state");
+    qputenv("XDG_CACHE_HOME", path + "/.cache");
     qputenv("WINEPREFIX", path + "/.wine");
     qunsetenv("TARNVALE_DIR");
     // Whatever a test leaves in the current directory goes with the home.

@@ -22,6 +22,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -604,8 +605,7 @@ CWindowCaptions::PaintSprites(const std::array<FittedText, kCaptionCount>& fitte
 
 CWindowCaptions::CWindowCaptions(CPictureFace* face)
     : QObject(face), m_face(face), m_texts(&CaptionText) {
-    // The fonts are added here, the glyphs then shaped on the worker.
-    CaptionFamilies(false);
+    static_assert(kCaptionCount == kCachedCaptionCount);
     Retranslate();
     face->SetOverlay([this](QPainter& painter) { Paint(painter); });
     // The picture takes no mouse input: its window gets the tooltip events.
@@ -638,6 +638,26 @@ void CWindowCaptions::Retranslate() {
     // being made, at start-up), for the screen it will most likely show on;
     // the first paint takes the result.
     const qreal ratio = m_face->devicePixelRatioF();
+    const QString keepAt = CaptionCachePath(whole, ratio);
+    const QSize device(qRound(layout::kClientWidth * ratio), qRound(layout::kClientHeight * ratio));
+    if (std::optional<CachedCaptions> kept = ReadCaptionCache(keepAt, device)) {
+        Layer layer;
+        layer.whole = whole;
+        for (Caption c : kAllCaptions) {
+            layer.fitted[std::size_t(c)].elided = kept->elided[std::size_t(c)];
+        }
+        layer.fittedWhole = false;
+        layer.sprites = std::move(kept->sprites);
+        layer.ratio = ratio;
+        m_layer = std::move(layer);
+        m_pending = {};
+        m_keepAt.clear();
+        m_face->RepaintOverlay();
+        return;
+    }
+    m_keepAt = keepAt;
+    // The fonts are added here, the glyphs then shaped on the worker.
+    CaptionFamilies(false);
     auto promise = std::make_shared<std::promise<Layer>>();
     m_pending = promise->get_future();
     // On a thread of Qt's own pool: the raster engine spreads a large fill
@@ -663,12 +683,35 @@ void CWindowCaptions::Retranslate() {
 const CWindowCaptions::Layer& CWindowCaptions::Ready() const {
     if (m_pending.valid()) {
         m_layer = m_pending.get();
+        if (!m_keepAt.isEmpty()) {
+            // Written beside the window's first frame, not before it.
+            CachedCaptions kept;
+            kept.sprites = m_layer.sprites;
+            for (Caption c : kAllCaptions) {
+                kept.elided[std::size_t(c)] = m_layer.fitted[std::size_t(c)].elided;
+            }
+            QThreadPool::globalInstance()->start(
+                [path = std::exchange(m_keepAt, QString()), kept = std::move(kept)] {
+                    WriteCaptionCache(path, kept);
+                });
+        }
+    }
+    return m_layer;
+}
+
+const CWindowCaptions::Layer& CWindowCaptions::ReadyFitted() const {
+    Ready();
+    if (!m_layer.fittedWhole) {
+        for (Caption c : kAllCaptions) {
+            m_layer.fitted[std::size_t(c)] = FitCaption(c, m_layer.whole[std::size_t(c)]);
+        }
+        m_layer.fittedWhole = true;
     }
     return m_layer;
 }
 
 const FittedText& CWindowCaptions::Fitted(Caption caption) const {
-    return Ready().fitted[std::size_t(caption)];
+    return ReadyFitted().fitted[std::size_t(caption)];
 }
 
 QString CWindowCaptions::ToolTipAt(QPointF pos) const {
@@ -682,8 +725,8 @@ QString CWindowCaptions::ToolTipAt(QPointF pos) const {
 }
 
 void CWindowCaptions::Paint(QPainter& painter) const {
-    const Layer& layer = Ready();
     const qreal ratio = painter.device()->devicePixelRatioF();
+    const Layer& layer = Ready().ratio == ratio ? m_layer : ReadyFitted();
     if (layer.ratio != ratio) {
         m_layer.sprites = PaintSprites(layer.fitted, ratio);
         m_layer.ratio = ratio;

@@ -5,6 +5,8 @@
 // language: the picture holds only the frames and the faces' plates. The
 // geometry comes from the layout table, as the picture's does.
 
+#include "ui/captioncache.h"
+
 #include <QFont>
 #include <QImage>
 #include <QObject>
@@ -119,26 +121,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A caption painted at a ratio, where it lies in device pixels.
-    struct Sprite {
-        QPoint at;
-        QImage image;
-    };
+    using Sprite = CaptionSprite;
     struct Layer {
         std::array<QString, kCaptionCount> whole;
+        // Only whether each is cut short, for a layer read from the cache,
+        // until the rest is asked for.
         std::array<FittedText, kCaptionCount> fitted;
+        bool fittedWhole = true;
         std::vector<Sprite> sprites; // at `ratio`
         qreal ratio = 0;
     };
     static std::vector<Sprite> PaintSprites(const std::array<FittedText, kCaptionCount>& fitted,
                                             qreal ratio);
-    // The layer once the worker has made it.
+    // The layer once the worker has made it (and kept it for the next start).
     const Layer& Ready() const;
+    // The layer with every caption's fit known.
+    const Layer& ReadyFitted() const;
 
     CPictureFace* m_face;
     std::function<QString(Caption)> m_texts;
     mutable std::future<Layer> m_pending;
     mutable Layer m_layer;
+    // Where the worker's layer is kept, if it is.
+    mutable QString m_keepAt;
 };
 
 } // namespace civ
