@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace civ {
 
@@ -38,6 +40,14 @@ std::optional<QByteArray> ReadProgramCacheFile(const QString& path, std::size_t 
 bool WriteProgramCacheFile(const QString& path, QByteArrayView bytes) {
     return !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath()) &&
            WriteFileAtomically(path, bytes, FileOwner::Program).ok;
+}
+
+void KeepNewestProgramCacheFiles(const QString& folder, const QString& pattern, int keep) {
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Time);
+    for (qsizetype i = std::max(0, keep); i < files.size(); ++i) {
+        QFile::remove(files[i].filePath());
+    }
 }
 
 } // namespace civ

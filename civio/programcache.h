@@ -22,4 +22,8 @@ std::optional<QByteArray> ReadProgramCacheFile(const QString& path, std::size_t 
 // Replaces the file whole (making its folder), or leaves what was there.
 bool WriteProgramCacheFile(const QString& path, QByteArrayView bytes);
 
+// Removes all but the `keep` newest files of `folder` that match `pattern`,
+// so the files of older versions and other screens do not pile up.
+void KeepNewestProgramCacheFiles(const QString& folder, const QString& pattern, int keep);
+
 } // namespace civ

@@ -145,7 +145,12 @@ bool WriteCaptionCache(const QString& path, const CachedCaptions& captions) {
                        qsizetype(image.width()) * 4);
         }
     }
-    return WriteProgramCacheFile(path, out);
+    if (!WriteProgramCacheFile(path, out)) {
+        return false;
+    }
+    // A few languages at a few ratios; older builds' files go.
+    KeepNewestProgramCacheFiles(QFileInfo(path).absolutePath(), QStringLiteral("*.bin"), 24);
+    return true;
 }
 
 } // namespace civ

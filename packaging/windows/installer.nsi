@@ -329,9 +329,14 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${SHORTCUT}"
   Delete "$DESKTOP\${SHORTCUT}"
-  ; The running copies' place locks, which a copy ended by force leaves;
-  ; their folder goes too unless it holds the player's unsaved work.
+  ; The running copies' place locks, which an older version's copy ended
+  ; by force left, and the captions kept between starts, which the program
+  ; paints again; their folder goes too unless it holds the player's
+  ; unsaved work.
   Delete "$LOCALAPPDATA\tarnvale-civ-editor\window-*.lock"
+  Delete "$LOCALAPPDATA\tarnvale-civ-editor\cache\captions\*.bin"
+  RMDir "$LOCALAPPDATA\tarnvale-civ-editor\cache\captions"
+  RMDir "$LOCALAPPDATA\tarnvale-civ-editor\cache"
   RMDir "$LOCALAPPDATA\tarnvale-civ-editor"
 
   ; The extension goes back to what it was only where it is still ours.
