@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -130,10 +131,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<double> ms[2], appMs[2], mem[2];
+    // A folder to empty before each start, so that each is a first one.
+    const char* clear = std::getenv("CIV_BENCH_CLEAR");
     for (int i = 0; i < runs; ++i) {
         // Alternating, and the order flips each round, so drift hits both.
         for (int k = 0; k < 2; ++k) {
             const int which = (i % 2 == 0) ? k : 1 - k;
+            if (clear != nullptr && *clear != '\0') {
+                std::error_code ignored;
+                std::filesystem::remove_all(clear, ignored);
+            }
             Sample s;
             if (!RunOnce(programs[which], probe, s)) {
                 return 1;
