@@ -38,8 +38,10 @@ QImage StartAndShow() {
 }
 
 TEST(CaptionCache, AStartFromTheKeptCaptionsShowsWhatPaintingThemDoes) {
+    [[maybe_unused]] PrivateUserState userState;
     const QString kept = CaptionCachePath(Texts(), 1.0);
     ASSERT_FALSE(kept.isEmpty());
+    QFile::remove(kept); // another test's window may have kept them
     ASSERT_FALSE(QFile::exists(kept));
     const QImage painted = StartAndShow();
     ASSERT_TRUE(QFile::exists(kept));
@@ -66,6 +68,7 @@ TEST(CaptionCache, AStartFromTheKeptCaptionsShowsWhatPaintingThemDoes) {
 }
 
 TEST(CaptionCache, ADamagedFileIsNeitherReadNorShownButPaintedAfresh) {
+    [[maybe_unused]] PrivateUserState userState;
     const QString kept = CaptionCachePath(Texts(), 1.0);
     const QImage painted = StartAndShow();
     QFile file(kept);
