@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTimer>
 #include <cstdio>
@@ -260,6 +261,13 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     QApplication::setQuitOnLastWindowClosed(false);
     // The player's language, or the system's, before the first window.
     CLanguage::Apply(CLanguage::Effective());
+#ifdef _WIN32
+    // Qt's Windows font database reads every installed family once for a
+    // font with fallback families (the window's), and every one again for a
+    // family it finds under no name of its own (the desktop's font, under
+    // Wine). Matched first, the desktop's font leaves the second for nothing.
+    (void)QFontMetrics(QApplication::font()).height();
+#endif
     // A file named relative to the start's folder stays that file.
     const QString fileToOpen =
         options.fileToOpen.isEmpty() ? QString() : QFileInfo(options.fileToOpen).absoluteFilePath();
