@@ -13,6 +13,7 @@
 #include "ui/dialogstyle.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
+#include "ui/tooltiptext.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -256,6 +257,7 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     QApplication::setApplicationVersion(QStringLiteral(CIV_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral(CIV_APP_ID));
     StandInForTheSystemDialogFont();
+    KeepToolTipsReadable();
     // The icon is set by the main window once its first frame is out.
     // The main window's run is the program's life; hiding it for an
     // automation client must not end the program.
