@@ -10,8 +10,10 @@
 #include "civ_version.h"
 #include "civio/translate.h"
 #include "ui/appidentity.h"
+#include "ui/dialogstyle.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
+#include "ui/tooltiptext.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -255,6 +257,8 @@ int CTarnvaleCivilizationEditorApp::InitInstance() {
     QApplication::setApplicationName(QStringLiteral("tarnvale-civ-editor"));
     QApplication::setApplicationVersion(QStringLiteral(CIV_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral(CIV_APP_ID));
+    StandInForTheSystemDialogFont();
+    KeepToolTipsReadable();
     // The icon is set by the main window once its first frame is out.
     // The main window's run is the program's life; hiding it for an
     // automation client must not end the program.

@@ -56,6 +56,22 @@ civ_wine_prefix() {
     echo "windows: could not create a Wine prefix in $WINEPREFIX" >&2
     exit 1
   fi
+  civ_wine_fonts
+}
+
+# Wine's own fonts (Tahoma, the desktop's; Marlett, the caption buttons')
+# in the prefix's Fonts folder, where Windows keeps its own. Debian's Wine 8
+# does not load them from where fonts-wine puts them (/usr/share/wine/fonts),
+# so without this the prefix has no Tahoma: its desktop font stays
+# "MS Shell Dlg", which names nothing, and the screenshots and tests show
+# Qt's menus, message boxes and tooltips in a stand-in. Linked, not copied;
+# every program started afterwards reads the folder.
+civ_wine_fonts() {
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts font
+  mkdir -p "$fonts"
+  for font in /usr/share/wine/fonts/*; do
+    [[ -e $fonts/${font##*/} ]] || ln -s "$font" "$fonts/"
+  done
 }
 
 # Starts the prefix's wineserver persistent, with Wine's own processes

@@ -24,4 +24,10 @@ QString WrapByWords(const QString& text, qsizetype width = kToolTipChars);
 // characters even where it looks like markup.
 QString ToolTipText(const QString& text);
 
+// Windows: a tooltip whose text the desktop's visual style colours too pale
+// to read on its ground (Wine's light style: #A6A6A6 on white) takes the
+// system's tooltip text colour instead. Elsewhere, and where the style's
+// colour reads well, tooltips stay as the system paints them.
+void KeepToolTipsReadable();
+
 } // namespace civ
