@@ -57,6 +57,19 @@ civ_wine_prefix() {
     exit 1
   fi
   civ_wine_fonts
+  civ_wine_own_folders
+}
+
+# Wine links the prefix user's Documents, Desktop and the like to the real
+# home; a test, a smoke test or a screenshot that saves there would write
+# into it. Each becomes a folder of the prefix's own.
+civ_wine_own_folders() {
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [[ -L $link ]]; then
+      rm "$link" && mkdir "$link"
+    fi
+  done
 }
 
 # Wine's own fonts (Tahoma, the desktop's; Marlett, the caption buttons')
