@@ -66,10 +66,14 @@ civ_wine_server
 export WINEPATH="Z:$qt/bin;$runtime_path"
 export QT_PLUGIN_PATH="Z:$qt/plugins"
 # Left out here, and run on Linux: the two tests of a user without a home
-# folder, which Windows always gives a user; three measure fonts, which
+# folder, which Windows always gives a user; four measure fonts, which
 # Wine substitutes (the captions' fit: its glyph check asks the first font
-# of a fallback list, and Wine answers for Chinese only through the list).
-posix_only='(ui\.(GameFolderTest\.WithoutAHomeTheChoiceIsUsedButNotStored|RecoveryFile\.WithoutAHomeAClosingWindowWritesNothing|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection|Language\.EveryCaptionAndFaceFitsItsPlaceInEveryLanguage))$'
+# of a fallback list, and Wine answers for Chinese only through the list),
+# or which the offscreen platform has none of on Windows: it lists no
+# system font, only the program's own, so the menus' fit measured the
+# captions' serif, or boxes once the window had no need to add it. The
+# desktop's fonts are tested on a real window (tests/windows).
+posix_only='(ui\.(GameFolderTest\.WithoutAHomeTheChoiceIsUsedButNotStored|RecoveryFile\.WithoutAHomeAClosingWindowWritesNothing|Look\.NumberBoxesShowTheirNumbersWhole|Prices\.RebuildingAListKeepsItsScrollAndSelection|Language\.EveryCaptionAndFaceFitsItsPlaceInEveryLanguage|WindowLanguage\.EveryMenuEntryAndLabelFitsInEveryLanguage))$'
 # The system menu's tests (tests/windows) need a real window, so a display.
 status=0
 xvfb-run -a -s "-screen 0 1024x768x24" \
