@@ -651,11 +651,9 @@ void CWindowCaptions::Retranslate() {
         layer.ratio = ratio;
         m_layer = std::move(layer);
         m_pending = {};
-        m_keepAt.clear();
         m_face->RepaintOverlay();
         return;
     }
-    m_keepAt = keepAt;
     // The fonts are added here, the glyphs then shaped on the worker.
     CaptionFamilies(false);
     auto promise = std::make_shared<std::promise<Layer>>();
@@ -663,7 +661,8 @@ void CWindowCaptions::Retranslate() {
     // On a thread of Qt's own pool: the raster engine spreads a large fill
     // over that pool's threads unless it is painting on one of them, and
     // here the handing out costs more than it saves.
-    QThreadPool::globalInstance()->start([promise, whole = std::move(whole), ratio] {
+    QThreadPool::globalInstance()->start([promise, whole = std::move(whole), ratio, keepAt] {
+        CachedCaptions kept;
         try {
             Layer layer;
             layer.whole = whole;
@@ -672,9 +671,18 @@ void CWindowCaptions::Retranslate() {
             }
             layer.sprites = PaintSprites(layer.fitted, ratio);
             layer.ratio = ratio;
+            kept.sprites = layer.sprites;
+            for (Caption c : kAllCaptions) {
+                kept.elided[std::size_t(c)] = layer.fitted[std::size_t(c)].elided;
+            }
             promise->set_value(std::move(layer));
         } catch (...) {
             promise->set_exception(std::current_exception());
+            return;
+        }
+        // Kept once the window has them, beside its first frame.
+        if (!keepAt.isEmpty()) {
+            WriteCaptionCache(keepAt, kept);
         }
     });
     m_face->RepaintOverlay();
@@ -683,18 +691,6 @@ void CWindowCaptions::Retranslate() {
 const CWindowCaptions::Layer& CWindowCaptions::Ready() const {
     if (m_pending.valid()) {
         m_layer = m_pending.get();
-        if (!m_keepAt.isEmpty()) {
-            // Written beside the window's first frame, not before it.
-            CachedCaptions kept;
-            kept.sprites = m_layer.sprites;
-            for (Caption c : kAllCaptions) {
-                kept.elided[std::size_t(c)] = m_layer.fitted[std::size_t(c)].elided;
-            }
-            QThreadPool::globalInstance()->start(
-                [path = std::exchange(m_keepAt, QString()), kept = std::move(kept)] {
-                    WriteCaptionCache(path, kept);
-                });
-        }
     }
     return m_layer;
 }
@@ -726,9 +722,8 @@ QString CWindowCaptions::ToolTipAt(QPointF pos) const {
 
 void CWindowCaptions::Paint(QPainter& painter) const {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const Layer& layer = Ready().ratio == ratio ? m_layer : ReadyFitted();
-    if (layer.ratio != ratio) {
-        m_layer.sprites = PaintSprites(layer.fitted, ratio);
+    if (Ready().ratio != ratio) {
+        m_layer.sprites = PaintSprites(ReadyFitted().fitted, ratio);
         m_layer.ratio = ratio;
     }
     painter.save();

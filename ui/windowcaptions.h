@@ -133,7 +133,7 @@ private:
     };
     static std::vector<Sprite> PaintSprites(const std::array<FittedText, kCaptionCount>& fitted,
                                             qreal ratio);
-    // The layer once the worker has made it (and kept it for the next start).
+    // The layer once the worker has made it.
     const Layer& Ready() const;
     // The layer with every caption's fit known.
     const Layer& ReadyFitted() const;
@@ -142,8 +142,6 @@ private:
     std::function<QString(Caption)> m_texts;
     mutable std::future<Layer> m_pending;
     mutable Layer m_layer;
-    // Where the worker's layer is kept, if it is.
-    mutable QString m_keepAt;
 };
 
 } // namespace civ
