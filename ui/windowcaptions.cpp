@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QResource>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
@@ -662,7 +663,6 @@ void CWindowCaptions::Retranslate() {
     // over that pool's threads unless it is painting on one of them, and
     // here the handing out costs more than it saves.
     QThreadPool::globalInstance()->start([promise, whole = std::move(whole), ratio, keepAt] {
-        CachedCaptions kept;
         try {
             Layer layer;
             layer.whole = whole;
@@ -671,18 +671,10 @@ void CWindowCaptions::Retranslate() {
             }
             layer.sprites = PaintSprites(layer.fitted, ratio);
             layer.ratio = ratio;
-            kept.sprites = layer.sprites;
-            for (Caption c : kAllCaptions) {
-                kept.elided[std::size_t(c)] = layer.fitted[std::size_t(c)].elided;
-            }
+            layer.keepAt = keepAt;
             promise->set_value(std::move(layer));
         } catch (...) {
             promise->set_exception(std::current_exception());
-            return;
-        }
-        // Kept once the window has them, beside its first frame.
-        if (!keepAt.isEmpty()) {
-            WriteCaptionCache(keepAt, kept);
         }
     });
     m_face->RepaintOverlay();
@@ -691,6 +683,19 @@ void CWindowCaptions::Retranslate() {
 const CWindowCaptions::Layer& CWindowCaptions::Ready() const {
     if (m_pending.valid()) {
         m_layer = m_pending.get();
+        if (!m_layer.keepAt.isEmpty()) {
+            CachedCaptions kept;
+            kept.sprites = m_layer.sprites;
+            for (Caption c : kAllCaptions) {
+                kept.elided[std::size_t(c)] = m_layer.fitted[std::size_t(c)].elided;
+            }
+            // Written on this thread once the frame that takes them is out:
+            // a pool thread still writing as the program ends can keep it
+            // from ending under Wine.
+            QTimer::singleShot(0, this,
+                               [path = std::exchange(m_layer.keepAt, QString()),
+                                kept = std::move(kept)] { WriteCaptionCache(path, kept); });
+        }
     }
     return m_layer;
 }

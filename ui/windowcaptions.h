@@ -130,6 +130,7 @@ private:
         bool fittedWhole = true;
         std::vector<Sprite> sprites; // at `ratio`
         qreal ratio = 0;
+        QString keepAt; // where it is to be kept, until it is
     };
     static std::vector<Sprite> PaintSprites(const std::array<FittedText, kCaptionCount>& fitted,
                                             qreal ratio);

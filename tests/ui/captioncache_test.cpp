@@ -8,8 +8,8 @@
 #include "ui/windowcaptions.h"
 #include "widgets/pictureface.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QThreadPool>
 #include <QWidget>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ QImage StartAndShow() {
     face->setGeometry(0, 0, layout::kClientWidth, layout::kClientHeight);
     CWindowCaptions captions(face);
     const QImage shown = face->grab().toImage();
-    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     return shown;
 }
 
