@@ -44,6 +44,12 @@ protected:
                     if (out)
                         std::fclose(out);
                 }
+                // A warm-up start lives on a moment, so that what a start
+                // leaves for the next (the kept captions) is there.
+                if (const char* linger = std::getenv("CIV_PROBE_LINGER_MS")) {
+                    QTimer::singleShot(std::atoi(linger), [] { std::_Exit(0); });
+                    return;
+                }
                 std::_Exit(0);
             });
         }

@@ -127,9 +127,11 @@ int main(int argc, char** argv) {
 
     // One start of each first, so neither pays for a cold file cache.
     Sample warm;
+    setenv("CIV_PROBE_LINGER_MS", "500", 1);
     if (!RunOnce(programs[0], probe, warm) || !RunOnce(programs[1], probe, warm)) {
         return 1;
     }
+    unsetenv("CIV_PROBE_LINGER_MS");
     std::vector<double> ms[2], appMs[2], mem[2];
     // A folder to empty before each start, so that each is a first one.
     const char* clear = std::getenv("CIV_BENCH_CLEAR");
