@@ -115,7 +115,7 @@ private:
     bool m_ok = false;
 };
 
-bool RunOnce(Display& display, const char* program, Sample& out) {
+bool RunOnce(Display& display, const char* program, Sample& out, int lingerMs = 0) {
     display.Drain();
     char wine[] = "wine";
     char* argv[] = {wine, const_cast<char*>(program), nullptr};
@@ -137,6 +137,9 @@ bool RunOnce(Display& display, const char* program, Sample& out) {
     const long long at = NowNs();
     // /usr/bin/wine execs the loader, which runs the program in this process.
     out.peakMiB = PeakMiB(pid);
+    if (lingerMs > 0) {
+        usleep(useconds_t(lingerMs) * 1000);
+    }
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -174,10 +177,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
-    // One start of each first, so none pays for a cold file cache.
+    // One start of each first, so none pays for a cold file cache; it lives
+    // on a moment, so that what a start leaves for the next (the kept
+    // captions) is there.
     for (const char* program : programs) {
         Sample warm;
-        if (!RunOnce(display, program, warm)) {
+        if (!RunOnce(display, program, warm, 2000)) {
             return 1;
         }
     }
